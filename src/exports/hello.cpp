@@ -1,0 +1,5 @@
+#include <cstdio>
+
+#include <kestrovane/kestrovane.h>
+
+void KestroVaneHelloWorld() { std::fputs("KestroVane: Hello World!\n", stdout); }

@@ -1,0 +1,79 @@
+#include "platform/input_stream.h"
+
+#include <sys/stat.h>
+
+#include "platform/native_path.h"
+
+namespace kestrovane {
+
+std::string NativePath(std::string_view path) {
+    const bool drive = path.size() >= 2 && path[1] == ':' &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    if (drive) path.remove_prefix(2);
+    std::string native = drive && path.empty() ? std::string("/") : std::string(path);
+    for (char& c : native) {
+        if (c == '\\') c = '/';
+    }
+    return native;
+}
+
+std::unique_ptr<InputStream> InputStream::Open(const std::string& path, std::size_t bufferSize) {
+    const std::string native = NativePath(path);
+    struct stat info {};
+    if (::stat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return nullptr;
+    std::FILE* file = std::fopen(native.c_str(), "rb");
+    if (file == nullptr) return nullptr;
+    return std::unique_ptr<InputStream>(new InputStream(file, path, bufferSize));
+}
+
+InputStream::InputStream(std::FILE* file, std::string path, std::size_t bufferSize)
+    : file_(file), path_(std::move(path)), buffer_(bufferSize < 16 ? 16 : bufferSize) {}
+
+InputStream::~InputStream() { std::fclose(file_); }
+
+int InputStream::Fill() {
+    if (pushedBack_ >= 0) {
+        const int byte = pushedBack_;
+        pushedBack_ = -1;
+        return byte;
+    }
+    if (atEnd_ || failed_) return -1;
+    bufferStart_ += end_;
+    next_ = end_ = 0;
+    const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (got == 0) {
+        if (std::ferror(file_) != 0) {
+            failed_ = true;
+        } else {
+            atEnd_ = true;
+        }
+        return -1;
+    }
+    end_ = got;
+    return static_cast<unsigned char>(buffer_[next_++]);
+}
+
+void InputStream::Unget(int byte) {
+    if (byte < 0) return;
+    if (next_ > 0) {
+        buffer_[--next_] = static_cast<char>(byte);
+    } else {
+        pushedBack_ = byte;
+    }
+}
+
+void InputStream::Rewind() {
+    std::rewind(file_);
+    bufferStart_ = 0;
+    next_ = end_ = 0;
+    atEnd_ = failed_ = false;
+    pushedBack_ = -1;
+}
+
+std::uint64_t InputStream::Size() const {
+    struct stat info {};
+    if (::fstat(fileno(file_), &info) != 0) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+}  // namespace kestrovane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kestrovane {
+
+// A file read byte by byte through one large buffer. A read error is kept apart from the end of
+// the file, so that a reader can report it.
+class InputStream {
+public:
+    // Opens `path` for reading; nullptr when it cannot be opened (or is a folder).
+    static std::unique_ptr<InputStream> Open(const std::string& path, std::size_t bufferSize = 65536);
+    ~InputStream();
+    InputStream(const InputStream&) = delete;
+    InputStream& operator=(const InputStream&) = delete;
+
+    // The next byte (0 to 255), or -1 at the end of the file or on a read error.
+    int Get() { return next_ < end_ ? static_cast<unsigned char>(buffer_[next_++]) : Fill(); }
+    // Pushes one byte back; the next Get returns it.
+    void Unget(int byte);
+    // Back to the first byte; clears the end and the error.
+    void Rewind();
+
+    bool Failed() const { return failed_; }
+    bool AtEnd() const { return atEnd_ && next_ >= end_ && pushedBack_ < 0; }
+    // Offset of the next byte from the start of the file.
+    std::uint64_t Position() const { return bufferStart_ + next_; }
+    // The whole size of the file in bytes.
+    std::uint64_t Size() const;
+    const std::string& Path() const { return path_; }
+
+private:
+    InputStream(std::FILE* file, std::string path, std::size_t bufferSize);
+    int Fill();
+
+    std::FILE* file_;
+    std::string path_;
+    std::vector<char> buffer_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t bufferStart_ = 0;
+    bool atEnd_ = false;
+    bool failed_ = false;
+    int pushedBack_ = -1;
+};
+
+}  // namespace kestrovane
