@@ -1,15 +1,18 @@
 # Warnings are errors in every target of the project.
 function(kestrovane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Wcast-align
-                                           -Wimplicit-fallthrough -Werror)
+                                           -Wold-style-cast -Wcast-align -Wimplicit-fallthrough -Werror)
 endfunction()
 
-# Adds one static target for a folder of src/.
+# One static target for a folder of src/: every .cpp below it (dialogs/, readers/ and headers/
+# included), and the .ui files of resources/ that its dialogs name.
 function(kestrovane_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;QT" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON
+                                           AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources)
   kestrovane_warnings(${name})
 endfunction()

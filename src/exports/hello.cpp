@@ -2,4 +2,6 @@
 
 #include <kestrovane/kestrovane.h>
 
-void KestroVaneHelloWorld() { std::fputs("KestroVane: Hello World!\n", stdout); }
+void KestroVaneHelloWorld() {
+    std::fputs("KestroVane: Hello World!\n", stdout);
+}

@@ -9,10 +9,12 @@ namespace kestrovane {
 std::string NativePath(std::string_view path) {
     const bool drive = path.size() >= 2 && path[1] == ':' &&
                        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-    if (drive) path.remove_prefix(2);
+    if (drive)
+        path.remove_prefix(2);
     std::string native = drive && path.empty() ? std::string("/") : std::string(path);
     for (char& c : native) {
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     }
     return native;
 }
@@ -20,16 +22,20 @@ std::string NativePath(std::string_view path) {
 std::unique_ptr<InputStream> InputStream::Open(const std::string& path, std::size_t bufferSize) {
     const std::string native = NativePath(path);
     struct stat info {};
-    if (::stat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return nullptr;
+    if (::stat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return nullptr;
     std::FILE* file = std::fopen(native.c_str(), "rb");
-    if (file == nullptr) return nullptr;
+    if (file == nullptr)
+        return nullptr;
     return std::unique_ptr<InputStream>(new InputStream(file, path, bufferSize));
 }
 
 InputStream::InputStream(std::FILE* file, std::string path, std::size_t bufferSize)
     : file_(file), path_(std::move(path)), buffer_(bufferSize < 16 ? 16 : bufferSize) {}
 
-InputStream::~InputStream() { std::fclose(file_); }
+InputStream::~InputStream() {
+    std::fclose(file_);
+}
 
 int InputStream::Fill() {
     if (pushedBack_ >= 0) {
@@ -37,7 +43,8 @@ int InputStream::Fill() {
         pushedBack_ = -1;
         return byte;
     }
-    if (atEnd_ || failed_) return -1;
+    if (atEnd_ || failed_)
+        return -1;
     bufferStart_ += end_;
     next_ = end_ = 0;
     const std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_);
@@ -54,7 +61,8 @@ int InputStream::Fill() {
 }
 
 void InputStream::Unget(int byte) {
-    if (byte < 0) return;
+    if (byte < 0)
+        return;
     if (next_ > 0) {
         buffer_[--next_] = static_cast<char>(byte);
     } else {
@@ -72,7 +80,8 @@ void InputStream::Rewind() {
 
 std::uint64_t InputStream::Size() const {
     struct stat info {};
-    if (::fstat(fileno(file_), &info) != 0) return 0;
+    if (::fstat(fileno(file_), &info) != 0)
+        return 0;
     return static_cast<std::uint64_t>(info.st_size);
 }
 

@@ -11,7 +11,7 @@ namespace kestrovane {
 // A file read byte by byte through one large buffer. A read error is kept apart from the end of
 // the file, so that a reader can report it.
 class InputStream {
-public:
+  public:
     // Opens `path` for reading; nullptr when it cannot be opened (or is a folder).
     static std::unique_ptr<InputStream> Open(const std::string& path, std::size_t bufferSize = 65536);
     ~InputStream();
@@ -33,7 +33,7 @@ public:
     std::uint64_t Size() const;
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     InputStream(std::FILE* file, std::string path, std::size_t bufferSize);
     int Fill();
 

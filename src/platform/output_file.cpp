@@ -24,7 +24,8 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, Mode mode,
             break;
     }
     const int fd = ::open(native.c_str(), flags, 0666);
-    if (fd < 0) return nullptr;
+    if (fd < 0)
+        return nullptr;
     std::FILE* file = ::fdopen(fd, disposition == Disposition::Append ? "ab" : "wb");
     if (file == nullptr) {
         ::close(fd);
@@ -32,30 +33,38 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, Mode mode,
     }
     std::setvbuf(file, nullptr, _IOFBF, bufferSize);
     struct stat info {};
-    const std::uint64_t start =
-        disposition == Disposition::Append && ::fstat(fd, &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    const std::uint64_t start = disposition == Disposition::Append && ::fstat(fd, &info) == 0
+                                    ? static_cast<std::uint64_t>(info.st_size)
+                                    : 0;
     return std::unique_ptr<OutputFile>(new OutputFile(file, path, mode, start));
 }
 
 OutputFile::OutputFile(std::FILE* file, std::string path, Mode mode, std::uint64_t startBytes)
     : file_(file), path_(std::move(path)), mode_(mode), bytes_(startBytes) {}
 
-OutputFile::~OutputFile() { Close(); }
+OutputFile::~OutputFile() {
+    Close();
+}
 
 void OutputFile::Put(char c) {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr)
+        return;
     if (c == '\n' && mode_ == Mode::Text) {
-        if (std::fputc('\r', file_) == EOF) failed_ = true;
+        if (std::fputc('\r', file_) == EOF)
+            failed_ = true;
         ++bytes_;
     }
-    if (std::fputc(c, file_) == EOF) failed_ = true;
+    if (std::fputc(c, file_) == EOF)
+        failed_ = true;
     ++bytes_;
 }
 
 void OutputFile::Write(std::string_view text) {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr)
+        return;
     if (mode_ == Mode::Binary) {
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+            failed_ = true;
         bytes_ += text.size();
         return;
     }
@@ -64,25 +73,33 @@ void OutputFile::Write(std::string_view text) {
         const std::size_t lf = text.find('\n', start);
         const std::size_t stop = lf == std::string_view::npos ? text.size() : lf;
         const std::size_t n = stop - start;
-        if (n > 0 && std::fwrite(text.data() + start, 1, n, file_) != n) failed_ = true;
+        if (n > 0 && std::fwrite(text.data() + start, 1, n, file_) != n)
+            failed_ = true;
         bytes_ += n;
-        if (lf == std::string_view::npos) break;
-        if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+        if (lf == std::string_view::npos)
+            break;
+        if (std::fwrite("\r\n", 1, 2, file_) != 2)
+            failed_ = true;
         bytes_ += 2;
         start = lf + 1;
     }
 }
 
 bool OutputFile::Flush() {
-    if (file_ != nullptr && std::fflush(file_) != 0) failed_ = true;
+    if (file_ != nullptr && std::fflush(file_) != 0)
+        failed_ = true;
     return !failed_;
 }
 
 bool OutputFile::Close() {
-    if (file_ == nullptr) return !failed_;
-    if (std::fflush(file_) != 0) failed_ = true;
-    if (std::ferror(file_) != 0) failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
+    if (file_ == nullptr)
+        return !failed_;
+    if (std::fflush(file_) != 0)
+        failed_ = true;
+    if (std::ferror(file_) != 0)
+        failed_ = true;
+    if (std::fclose(file_) != 0)
+        failed_ = true;
     file_ = nullptr;
     return !failed_;
 }

@@ -11,7 +11,7 @@ namespace kestrovane {
 // A file written through one large buffer. In text mode every '\n' is written as CR LF, as the
 // host's files expect. Every write is checked; Failed() tells whether any of them went wrong.
 class OutputFile {
-public:
+  public:
     enum class Mode { Text, Binary };
     enum class Disposition { Truncate, Append, CreateNew };
 
@@ -35,7 +35,7 @@ public:
     std::uint64_t BytesWritten() const { return bytes_; }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     OutputFile(std::FILE* file, std::string path, Mode mode, std::uint64_t startBytes);
 
     std::FILE* file_;

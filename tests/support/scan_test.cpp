@@ -1,0 +1,3 @@
+#include "support/scan.h"
+
+#include <gtest/gtest.h>
