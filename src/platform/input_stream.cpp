@@ -6,19 +6,6 @@
 
 namespace kestrovane {
 
-std::string NativePath(std::string_view path) {
-    const bool drive = path.size() >= 2 && path[1] == ':' &&
-                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-    if (drive)
-        path.remove_prefix(2);
-    std::string native = drive && path.empty() ? std::string("/") : std::string(path);
-    for (char& c : native) {
-        if (c == '\\')
-            c = '/';
-    }
-    return native;
-}
-
 std::unique_ptr<InputStream> InputStream::Open(const std::string& path, std::size_t bufferSize) {
     const std::string native = NativePath(path);
     struct stat info {};
