@@ -3,7 +3,7 @@
 
 kv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-kv_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfmt-dev
+kv_packages=(locales cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libfmt-dev
              libarchive-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
              clang clang-format clang-tidy libclang-rt-14-dev xvfb xauth)
 
@@ -23,6 +23,16 @@ kv_install_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -qq >&2 &&
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
+}
+
+# The tests read numbers under a decimal-comma locale; make one when the system has none.
+kv_install_locale() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    command -v localedef >/dev/null 2>&1 || return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Generating the de_DE.UTF-8 locale for the tests" >&2
+    "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 >&2 || true
 }
 
 kv_build() {
