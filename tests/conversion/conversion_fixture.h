@@ -1,0 +1,57 @@
+#pragma once
+
+// A conversion of its own for each test, in a folder of its own, with the current directory put
+// back afterwards (a conversion moves it to the aperture file's folder).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <kestrovane/kestrovane.h>
+
+#include "common/temp_folder.h"
+#include "conversion/conversion.h"
+#include "support/app.h"
+
+namespace kestrovane::testing {
+
+class ConversionTest : public ::testing::Test {
+  protected:
+    ConversionTest() : c(app), previousFolder(std::filesystem::current_path()) {}
+    ~ConversionTest() override { std::filesystem::current_path(previousFolder); }
+
+    // Text with LF line ends turned into CR LF, as the environment and error files are written.
+    static std::string Crlf(std::string_view text) {
+        std::string out;
+        for (const char ch : text) {
+            if (ch == '\n')
+                out += '\r';
+            out += ch;
+        }
+        return out;
+    }
+
+    // The error files of conversions that are still in the private temp folder.
+    static int ErrorFilesLeft() {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "Quandrivel";
+        int count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".err")
+                ++count;
+        }
+        return count;
+    }
+
+    CKestrovaneApp app;
+    Conversion c;
+    TempFolder folder;
+    IMPORT_APERTURE_INFO info;
+
+  private:
+    std::filesystem::path previousFolder;
+};
+
+}  // namespace kestrovane::testing
