@@ -122,7 +122,8 @@ struct Conversion final : ErrorSink {
 
     // ErrorSink: the line input's errors become numbered errors of this conversion.
     [[noreturn]] void ReadFailed(unsigned lineNumber, const std::string& path) override;
-    void LineError(unsigned code, unsigned lineNumber, const char* lineText, const std::string& path) override;
+    void LineError(unsigned code, unsigned lineNumber, const char* lineText,
+                   const std::string& path) override;
     const std::string& AperturePath() const override { return out.ApertureFilePath; }
 };
 
