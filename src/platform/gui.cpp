@@ -124,6 +124,12 @@ int RunModalWindow(QDialog& window) {
             ScopedModalDrivers::Driver driver = std::move(drivers->drivers_.front());
             drivers->drivers_.pop_front();
             driver(window);
+            // A driver that leaves its window open would leave the test waiting for ever.
+            if (window.isVisible()) {
+                PrintNotice("the test driver left the window \"" + window.windowTitle().toStdString() +
+                            "\" open: rejected");
+                window.reject();
+            }
         });
     }
     return window.exec();

@@ -1,0 +1,67 @@
+#include "exports/import_call.h"
+
+#include "conversion/environment_file.h"
+#include "conversion/units.h"
+#include "support/parameter_list.h"
+
+namespace kestrovane {
+
+namespace {
+
+// Units that the caller fixed for the whole import; the conversion neither asks nor returns them.
+constexpr std::uint32_t UnitsFixedByCaller = 2;
+// Units that the conversion determines (from the list, a parameter or the user) and returns.
+constexpr std::uint32_t UnitsDeterminedByList = 1;
+
+}  // namespace
+
+void BeginExportCall(Conversion& c, const IMPORT_APERTURE_INFO& info) {
+    c.app.VerboseMode = info.verboseMode;
+    c.input.InputLineNumber = 0;
+    c.input.InputLine[0] = '\0';
+    SetQuietMode(c, true);
+    c.app.m_params = info.params != nullptr ? info.params : "";
+    c.app.m_result = c.app.m_params;
+    c.emit.DCodes4Thru9Allowed = info.allowDCodes4Thru9;
+    c.emit.DCodes4Thru9Asked = 0;
+    if (info.allowDCodes4Thru9 == 0 && !c.app.m_params.empty()) {
+        bool allowed = false;
+        if (ParameterList(c.app.m_params).GetBool("AllowDCodes4Thru9", allowed)) {
+            c.emit.DCodes4Thru9Allowed = allowed ? 1 : 0;
+            c.emit.DCodes4Thru9Asked = 1;
+        }
+    }
+}
+
+void StoreExportResults(Conversion& c, IMPORT_APERTURE_INFO& info) {
+    CloseConversionFiles(c);
+    info.allowDCodes4Thru9 = c.emit.DCodes4Thru9Allowed;
+    if (c.units.UnitsMode < UnitsFixedByCaller)
+        info.unitsIndex = c.units.UnitsIndex;
+    info.result = c.app.m_result;
+}
+
+void ApplyUnitsSettings(Conversion& c, const IMPORT_APERTURE_INFO& info) {
+    UnitsState& units = c.units;
+    if (info.sameUnits == 0) {
+        units.UnitsScale = 1.0;
+        units.SameUnits = 0;
+        units.UnitsMode = UnitsDeterminedByList;
+        return;
+    }
+    units.SameUnits = 1;
+    // An index that names no units is taken as units still to be determined.
+    if (info.unitsPending == 0 && info.unitsIndex < UnitsNameCount) {
+        SetUnitsIndex(c, info.unitsIndex);
+        units.UnitsMode = UnitsFixedByCaller;
+    } else {
+        units.UnitsScale = 1.0;
+        units.UnitsMode = UnitsDeterminedByList;
+    }
+}
+
+std::string EmptyStringStub(unsigned /*number*/) {
+    return {};
+}
+
+}  // namespace kestrovane

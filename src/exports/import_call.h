@@ -1,0 +1,29 @@
+#pragma once
+
+// The start and the end of an aperture import call: what the call's record sets in the module
+// state, and what goes back into the record.
+
+#include <string>
+
+#include <kestrovane/kestrovane.h>
+
+#include "conversion/conversion.h"
+
+namespace kestrovane {
+
+// The message mode and the parameter lists of the call (the result list starts as a copy of the
+// parameter list), the permission for D codes 4 to 9, and quiet mode, so that the guesses made
+// before the conversion show nothing.
+void BeginExportCall(Conversion& c, const IMPORT_APERTURE_INFO& info);
+
+// Closes the conversion's files and writes the results into the record: the D-code permission,
+// the units (unless the caller fixed them) and the result list.
+void StoreExportResults(Conversion& c, IMPORT_APERTURE_INFO& info);
+
+// The units that the record gives for an import of several files with the same units.
+void ApplyUnitsSettings(Conversion& c, const IMPORT_APERTURE_INFO& info);
+
+// An empty text, whatever the number.
+std::string EmptyStringStub(unsigned number);
+
+}  // namespace kestrovane
