@@ -148,7 +148,7 @@ int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode) 
                 const int byte = stream.Get();
                 if (byte < 0)
                     return -1;
-                if (byte >= 128)
+                if (byte >= 128 && !in.KeepHighBytes)
                     continue;
                 if (byte == CtrlZ) {
                     // Ctrl-Z ends plain text; left unread, it ends every later read too.

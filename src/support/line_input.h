@@ -40,6 +40,23 @@ struct LineInput {
     bool FieldError = false;
     // Receives error 3 and the errors of SkipPastLineChar; set by whoever owns the input.
     ErrorSink* errors = nullptr;
+    // Plain text keeps its bytes from 128 up while set: the frame characters and umlauts of lists
+    // written on DOS (code page 437). Set it through HighBytesKept.
+    bool KeepHighBytes = false;
+};
+
+// Plain text read through `in` keeps its bytes from 128 up for as long as this object lives; the
+// previous setting comes back afterwards, also when a read error or a conversion's end unwinds.
+class HighBytesKept {
+  public:
+    explicit HighBytesKept(LineInput& in) : in_(in), previous_(in.KeepHighBytes) { in.KeepHighBytes = true; }
+    ~HighBytesKept() { in_.KeepHighBytes = previous_; }
+    HighBytesKept(const HighBytesKept&) = delete;
+    HighBytesKept& operator=(const HighBytesKept&) = delete;
+
+  private:
+    LineInput& in_;
+    bool previous_;
 };
 
 // A read error of a line reader when no ErrorSink is set.
@@ -77,8 +94,8 @@ void RewindStream(LineInput& in, InputStream* stream);
 void RewindStream(LineInput& in, InputStream& stream);
 
 // The next character of the stream decoded (0 to 255), -1 at the end of the file or on an error.
-// Plain text skips bytes from 128 up and ends at Ctrl-Z (which stays unread, so that every later
-// read ends there too).
+// Plain text skips bytes from 128 up (unless `in.KeepHighBytes`) and ends at Ctrl-Z (which stays
+// unread, so that every later read ends there too).
 int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode);
 // Pushes a decoded character back onto the stream, encoded again in the stream's code.
 void UngetTranslatedChar(LineInput& in, char c, InputStream& stream, TranslationMode mode);

@@ -23,34 +23,9 @@ constexpr unsigned ThousandthMils = 4;
 constexpr unsigned Centimetres = 5;
 constexpr unsigned Millimetres = 6;
 
-// The unit that the units question starts on, unless the units are kept from the previous list of
-// the same format. The scale stays as it is.
-void PreselectUnits(Conversion& c, bool keepUnits, unsigned index) {
-    if (!keepUnits)
-        c.units.UnitsIndex = static_cast<std::uint8_t>(index);
-}
-
-// A list that states no units: the preselection, and the question when the caller wants it.
-bool PreselectAndAsk(Conversion& c, bool keepUnits, bool askUnits, unsigned index) {
-    PreselectUnits(c, keepUnits, index);
-    return !askUnits || AskApertureUnits(c);
-}
-
 // The question at the end of a header that may have named the units.
 bool AskUnlessFound(Conversion& c, bool keepUnits, bool askUnits, bool found) {
     return AskUnitsIfNeeded(c, keepUnits, askUnits, found, c.units.UnitsIndex);
-}
-
-// "<integer digits>.<decimal digits>" (or with another separator, as the pattern says); one number
-// alone sets the integer digits.
-void ReadDigits(Conversion& c, const char* text, std::string_view pattern) {
-    unsigned integerDigits = 0;
-    unsigned decimalDigits = 0;
-    const int n = Scan(text, pattern, integerDigits, decimalDigits);
-    if (n >= 1)
-        c.out.CurrentGerberFormat.integerDigits = integerDigits;
-    if (n >= 2)
-        c.out.CurrentGerberFormat.decimalDigits = decimalDigits;
 }
 
 // Error 5 (a syntax error) for the current line.
@@ -76,7 +51,7 @@ bool ReadUnitsAmongFirstLines(Conversion& c, bool keepUnits, bool askUnits, std:
     }
     if (!askUnits)
         return true;
-    PreselectUnits(c, keepUnits, defaultIndex);
+    PreselectDefaultUnits(c, keepUnits, defaultIndex);
     return AskApertureUnits(c);
 }
 
@@ -103,7 +78,7 @@ bool ReadOutputUnitsHeader(Conversion& c, bool keepUnits, bool askUnits, bool th
         } else if (line.starts_with("APERTURE LIST") || line.starts_with(columns)) {
             break;
         } else {
-            ReadDigits(c, in.InputLine, "FORMAT %u.%u");
+            ScanFormatDigits(c, in.InputLine, "FORMAT %u.%u");
         }
     }
     return AskUnlessFound(c, keepUnits, askUnits, found);
@@ -114,91 +89,91 @@ bool ReadOutputUnitsHeader(Conversion& c, bool keepUnits, bool askUnits, bool th
 // ---- Lists that say nothing of their units ----
 
 bool ReadApSource1Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource6Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource10Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource11Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource14Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource15Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource16Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource18Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Centimetres);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Centimetres);
 }
 
 bool ReadApSource20Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Millimetres);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Millimetres);
 }
 
 bool ReadApSource21Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource22Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource27Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource29Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource30Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource32Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource33Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource34Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource35Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Millimetres);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Millimetres);
 }
 
 bool ReadApSource36Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Millimetres);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Millimetres);
 }
 
 bool ReadApSource40Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource41Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadApSource42Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 // Its lines carry their units, but not every line does: the units are always asked (a "Units"
@@ -208,11 +183,11 @@ bool ReadApSource44Header(Conversion& c, bool /*keepUnits*/, bool /*askUnits*/) 
 }
 
 bool ReadApSource45Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadApSource48Header(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 // ---- Lists whose head states units, number format or layers ----
@@ -290,7 +265,7 @@ bool ReadApSource9Header(Conversion& c, bool keepUnits, bool askUnits) {
     constexpr char bottomLeftCorner = '\xC0';
     constexpr std::uint32_t negativeLayer = 3;
 
-    PreselectUnits(c, keepUnits, Mils);
+    PreselectDefaultUnits(c, keepUnits, Mils);
     if (askUnits && !AskApertureUnits(c))
         return false;
     if (IsQuietMode(c))
@@ -327,7 +302,7 @@ bool ReadApSource9Header(Conversion& c, bool keepUnits, bool askUnits) {
 //
 //     Unit:1/1000inch
 bool ReadApSource12Header(Conversion& c, bool keepUnits, bool askUnits) {
-    PreselectUnits(c, keepUnits, ThousandthMils);
+    PreselectDefaultUnits(c, keepUnits, ThousandthMils);
     LineInput& in = c.input;
     bool found = false;
     while (ReadInputLine(in) == 0) {
@@ -357,7 +332,7 @@ bool ReadApSource12Header(Conversion& c, bool keepUnits, bool askUnits) {
 // A line of the file list may name two files joined by '+'.
 bool ReadApSource19Header(Conversion& c, bool keepUnits, bool askUnits) {
     static constexpr const char* columns = "DCODE       SHAPE        SIZE        TYPE";
-    PreselectUnits(c, keepUnits, Mils);
+    PreselectDefaultUnits(c, keepUnits, Mils);
     LineInput& in = c.input;
     bool found = false;
     while (ReadInputLine(in) == 0) {
@@ -405,7 +380,7 @@ bool ReadApSource26Header(Conversion& c, bool keepUnits, bool askUnits) {
         const char* line = in.InputLine;
         char word[81] = {};
         if (const char* p = std::strstr(line, "FORMAT :"))
-            ReadDigits(c, p, "FORMAT : %u,%u");
+            ScanFormatDigits(c, p, "FORMAT : %u,%u");
         if (const char* p = std::strstr(line, "UNITS :");
             p != nullptr && Scan(p, "UNITS : %80s", word) == 1) {
             SetUnitsFromWord(c, word);
@@ -452,7 +427,7 @@ bool ReadApSource38Header(Conversion& c, bool keepUnits, bool askUnits) {
             found = true;
         }
         if (const char* p = std::strstr(line, "Format"))
-            ReadDigits(c, p, "Format : %u.%u");
+            ScanFormatDigits(c, p, "Format : %u.%u");
         if (const char* p = std::strstr(line, "Coord. Data");
             p != nullptr && Scan(p, "Coord. Data : %80s", word) == 1)
             SetAbsoluteFromLetter(c, word[0]);
@@ -469,7 +444,7 @@ bool ReadApSource38Header(Conversion& c, bool keepUnits, bool askUnits) {
 //
 //     ;Format: RS-274X,2.4,MILS,ABSOLUTE,NONE,LEADING
 bool ReadApSource43Header(Conversion& c, bool keepUnits, bool askUnits) {
-    PreselectUnits(c, keepUnits, Mils);
+    PreselectDefaultUnits(c, keepUnits, Mils);
     LineInput& in = c.input;
     while (ReadInputLine(in) == 0) {
         unsigned integerDigits = 0;
@@ -486,23 +461,6 @@ bool ReadApSource43Header(Conversion& c, bool keepUnits, bool askUnits) {
         }
     }
     return !askUnits || AskApertureUnits(c);
-}
-
-// "Ap Source 46": a units line.
-//
-//     Units: Inch
-bool ReadApSource46Header(Conversion& c, bool keepUnits, bool askUnits) {
-    PreselectUnits(c, keepUnits, Mils);
-    LineInput& in = c.input;
-    bool found = false;
-    while (!found && ReadInputLine(in) == 0) {
-        char word[81] = {};
-        if (Scan(in.InputLine, "Units: %80s", word) == 1) {
-            SetUnitsFromWord(c, word);
-            found = true;
-        }
-    }
-    return AskUnlessFound(c, keepUnits, askUnits, found);
 }
 
 // "Ap Source 49": the Gerber files and the number format.

@@ -2,8 +2,8 @@
 
 // Header steps of the numbered sources "Ap Source 1" to "Ap Source 52" that are read one line at a
 // time (headers/numbered_sources_1_to_52.cpp). "Ap Source 7" is in headers/headers.h; "Ap Source 8"
-// has no header. Each returns false when the user cancelled a question; the conversion then ends
-// without output.
+// has no header, and "Ap Source 46" shares the Ivex one (headers/hpgerb_to_proteus.h). Each returns false
+// when the user cancelled a question; the conversion then ends without output.
 
 namespace kestrovane {
 
@@ -49,7 +49,6 @@ bool ReadApSource28Header(Conversion& c, bool keepUnits, bool askUnits);
 bool ReadApSource31Header(Conversion& c, bool keepUnits, bool askUnits);
 bool ReadApSource38Header(Conversion& c, bool keepUnits, bool askUnits);
 bool ReadApSource43Header(Conversion& c, bool keepUnits, bool askUnits);
-bool ReadApSource46Header(Conversion& c, bool keepUnits, bool askUnits);
 bool ReadApSource49Header(Conversion& c, bool keepUnits, bool askUnits);
 
 }  // namespace kestrovane

@@ -18,10 +18,10 @@ namespace kestrovane {
 
 // "Ap Source 14": D code, a shape letter glued to the first size, and the second size.
 //
-//     D10,R0.050
-//     D11,S0.060
-//     D12,C0.060,0.040
-//     D13,F0.1,PAD13
+//     D010,R0.050
+//     D011,S0.060
+//     D012,C0.060,0.040
+//     D013,F0.1,PAD13
 //
 // R is round, S square. C (a custom shape) and F (a flash of a named pad) have no shape here: they
 // become custom apertures named "C-<x>X<y>", or by the text after the D code.
@@ -49,6 +49,9 @@ bool ReadApSource14Line(Conversion& c) {
             Scan(line, "D%*u,%s", a.shapeWord);
             break;
         default:
+            // The letter is the only name the line gives its shape.
+            a.shapeWord[0] = letter;
+            a.shapeWord[1] = '\0';
             TakeUnknownPath(c);
             return false;
     }
@@ -60,8 +63,10 @@ bool ReadApSource14Line(Conversion& c) {
 
 // "Ap Source 15": shape word, D code and both sizes.
 //
-//     CIRCLE D10 0.050 0.050
-//     RECT D11 0.060 0.040
+//                         APERTURE LIST
+//
+//     CIR    D10 0.050 0.050 0.000 0.000
+//     REC    D11 0.060 0.040 0.000 0.000
 bool ReadApSource15Line(Conversion& c) {
     static constexpr ShapeWord words[] = {{"CIR", Circle}, {"REC", Rectangle}};
     Aperture& a = c.out.CurrentAperture;
@@ -123,11 +128,12 @@ bool ReadApSource16Line(Conversion& c) {
 
 // "Ap Source 18": D code, three sizes and the shape word, separated by commas.
 //
-//     D10,0.050,0.050,0,CIRCLE
-//     D11,0.060,0.060,0,SQUARE
-//     D12,0.080,0.080,0.040,CIRCLE
+//     ,X,Y,CO,SHAPE
+//     D10,0.050,0,0,CIRCLE
+//     D11,0.060,0,0,SQUARE
+//     D12,0.080,0,0.040,CIRCLE
 //
-// A third size, where there is one, is a hole.
+// A third size (CO, a cut-out), where there is one, is a hole.
 bool ReadApSource18Line(Conversion& c) {
     static constexpr ShapeWord words[] = {{"CIRCLE", CircleKeepY}, {"SQUARE", SquareKeepY}};
     Aperture& a = c.out.CurrentAperture;
@@ -152,11 +158,13 @@ bool ReadApSource18Line(Conversion& c) {
 // "Ap Source 19": D code, shape word, size and the rest of the line, whose first number is the
 // second size.
 //
-//      FORMAT: 2.4 ABSOLUTE L
-//      DCODE       SHAPE        SIZE        TYPE
-//                  (MILS)
-//      D10         ROUND        50          FLASH
-//      D11         SQUARE       60          FLASH
+//                 FORMAT: 2.4 ABSOLUTE L
+//                 DCODE       SHAPE        SIZE        TYPE
+//                             (MILS)
+//                 D10         ROUND        50          FLASH
+//                 D11         SQUARE       60          FLASH
+//
+// Every line of the list is indented by twelve blanks.
 bool ReadApSource19Line(Conversion& c) {
     static constexpr ShapeWord words[] = {
         {"ROUND",

@@ -66,7 +66,7 @@ bool ReadApSource1Line(Conversion& c) {
 //     | Units: Mils
 //     Ap: 10 Shape: Round      Width: 50 Height: 50
 //     Ap: 11 Shape: Rect       Width: 60 Height: 40
-//     Ap: 12 Shape: Thermal  Outer:  80 Hollow: 60 Cut Size: 10 Cuts: 4 Angle: 45
+//     Ap: 12 Shape: Thermal  Outer:      80 Hollow: 60 Cut Size: 10 Cuts: 4 Angle: 45
 //
 // "Heat" is how the report names a square pad.
 bool ReadApSource2Line(Conversion& c) {
@@ -155,6 +155,8 @@ bool ReadApSource5Line(Conversion& c) {
     if (dash == nullptr)
         return false;
     Aperture& a = c.out.CurrentAperture;
+    // A line without a shape word must not take the word of the line before.
+    a.shapeWord[0] = '\0';
     const int n = Scan(dash, "- D%u* %lf %*s %80s", a.dcode, a.x, a.shapeWord);
     if (n <= 0)
         return false;
@@ -334,7 +336,7 @@ bool ReadApSource8Line(Conversion& c) {
 //        4   13    0  200 MOIRE
 //        5   14    0  NOT USED
 //
-// A thermal word gives inner, outer and gap; "HORZ" in it sets its spokes square to the axes.
+// A thermal word gives inner size, outer size and gap; "HORZ" in it turns the spokes to 90 degrees.
 bool ReadApSource9Line(Conversion& c) {
     static constexpr ShapeWord words[] = {{"ROU", Circle}, {"SQU", Square}, {"NOT", nullptr, false}};
     Aperture& a = c.out.CurrentAperture;

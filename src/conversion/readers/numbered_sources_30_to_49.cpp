@@ -45,8 +45,8 @@ bool ReadApSource31Line(Conversion& c) {
 
 // "Ap Source 32": D code and two sizes; every aperture is round.
 //
-//     D10 0.050 0.050
-//     D11 0.060 0.060
+//     D010 0.050 0.050 FILLED-CIRCLE
+//     D011 0.010 0.010 NOT-SET
 bool ReadApSource32Line(Conversion& c) {
     Aperture& a = c.out.CurrentAperture;
     if (Scan(c.input.InputLine, "D%u %lf %lf", a.dcode, a.x, a.y) == 3) {
@@ -71,10 +71,11 @@ void ReadApSource33Column(Conversion& c, const char* text) {
 
 // "Ap Source 33": two apertures a line, the second column from the 38th character on.
 //
-//        1   10 Round   50.0   50.0          2   11 Square  60.0   40.0
-//        3   12 Therm   80.0   80.0          4   13 [---]    0.0    0.0
+//     Aper  Dcode  Type    Size-X Size-Y      Aper  Dcode  Type    Size-X Size-Y
+//        1   10 Round   50.0   50.0           2   11 Square  60.0   40.0
+//        3   12 Therm   80.0   80.0           4   13 [--- ---] 0.0  0.0
 //
-// "---" marks an empty position.
+// A shape text of more than one word stands in brackets; "---" marks an empty position.
 bool ReadApSource33Line(Conversion& c) {
     const char* line = c.input.InputLine;
     ReadApSource33Column(c, line);
@@ -237,7 +238,7 @@ bool ReadApSource36Line(Conversion& c) {
 //      D12 0.060 SQUARE
 //      D13 TARGET
 //
-// Whatever the word, the D code is written as round, so that an unknown use still draws.
+// An unknown use is reported, and its D code is still written as a circle of its size.
 bool ReadApSource38Line(Conversion& c) {
     static constexpr ShapeWord words[] = {
         {"LINE", Circle},
@@ -409,7 +410,8 @@ void TurnApSource46Shape(Conversion& c) {
 //     2 11 Flash rectangle Width: 0.060 Angle: 90 Height: 0.040
 //     3 12 Flash heat_relief Width: 0.080 Angle: 45 Hollow: 0.060 Cuts: 4 Cut_width: 0.010
 //
-// Quarter turns exchange width and height; other angles make a custom aperture of the shape.
+// A quarter turn exchanges width and height; other angles are not applied. An unknown shape is
+// named with its angle.
 bool ReadApSource46Line(Conversion& c) {
     static constexpr const char* words[] = {"round", "squar", "recta", "heat_", "ellip", "oblong"};
     enum { Round, Squar, Recta, Heat, Ellip, Oblong };
