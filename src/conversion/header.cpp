@@ -43,6 +43,16 @@ bool ReadApertureHeader(Conversion& c, ApertureSourceId source, bool keepUnits, 
     return step == nullptr || step(c, keepUnits, askUnits);
 }
 
+void PreselectDefaultUnits(Conversion& c, bool keepUnits, unsigned index) {
+    if (!keepUnits)
+        c.units.UnitsIndex = static_cast<std::uint8_t>(index);
+}
+
+bool PreselectDefaultUnitsAndAsk(Conversion& c, bool keepUnits, bool askUnits, unsigned index) {
+    PreselectDefaultUnits(c, keepUnits, index);
+    return !askUnits || AskApertureUnits(c);
+}
+
 void AppendLayer(Conversion& c, std::string_view name) {
     LayerListNode node;
     node.index = static_cast<std::uint32_t>(c.units.LayerList.size() + 1);

@@ -16,6 +16,14 @@ namespace kestrovane {
 // the list cannot be converted; the conversion then ends without output.
 bool ReadApertureHeader(Conversion& c, ApertureSourceId source, bool keepUnits, bool askUnits);
 
+// A list that does not state its units: the unit that lists of its format usually have is the
+// preselection of the units question, unless the units are kept from the caller's previous list of
+// the same format (keepUnits). Only the index changes; the scale stays.
+void PreselectDefaultUnits(Conversion& c, bool keepUnits, unsigned index);
+// The same, then the units question when the caller wants the units settled (askUnits). False when
+// the user cancelled it.
+bool PreselectDefaultUnitsAndAsk(Conversion& c, bool keepUnits, bool askUnits, unsigned index);
+
 // A new layer list: `firstName`, then the first word of each following line, up to the end of the
 // file, a line that begins with '/' or '*', or a line without a word.
 void ReadLayerNameList(Conversion& c, std::string_view firstName);
