@@ -1,0 +1,14 @@
+// The DAZIX header: like an Orcad list, a DAZIX list may begin with the head of a drill report
+// that names its units (headers/orcad.cpp).
+
+#include "conversion/conversion.h"
+#include "conversion/headers/layouts_and_columns.h"
+
+namespace kestrovane {
+
+bool ReadDAZIXHeader(Conversion& c, bool keepUnits, bool askUnits) {
+    constexpr ApertureSourceId dazix = 12;
+    return ReadDrillReportHeader(c, dazix, keepUnits, askUnits);
+}
+
+}  // namespace kestrovane

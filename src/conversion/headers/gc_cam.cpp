@@ -1,0 +1,14 @@
+// The GC CAM header: a GC CAM report names the unit on every row, so the list starts in inches.
+
+#include "conversion/conversion.h"
+#include "conversion/headers/layouts_and_columns.h"
+#include "conversion/units.h"
+
+namespace kestrovane {
+
+bool ReadGCCAMHeader(Conversion& c, bool /*keepUnits*/, bool /*askUnits*/) {
+    SetUnitsIndex(c, 0);
+    return true;
+}
+
+}  // namespace kestrovane
