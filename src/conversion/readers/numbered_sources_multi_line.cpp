@@ -17,6 +17,7 @@
 #include "conversion/errors.h"
 #include "conversion/macros.h"
 #include "conversion/readers/dcode_table.h"
+#include "conversion/readers/gerber_rewrite.h"
 #include "conversion/readers/multi_line_and_drill_tools.h"
 #include "conversion/readers/own_recovery_point.h"
 #include "conversion/readers/shape_words.h"
@@ -35,12 +36,6 @@ Aperture& Current(Conversion& c) {
 
 bool BeginsWith(const char* text, std::string_view prefix) {
     return std::strncmp(text, prefix.data(), prefix.size()) == 0;
-}
-
-// What a reader that offers a choice of lists leaves behind when the conversion is aborted under
-// it: the Gerber files that a report named.
-void EndListChoice(Conversion& c) {
-    c.units.GerberFileRecords.clear();
 }
 
 // The index of the list to convert: the only one, or the one the user chose; nothing when the
@@ -511,7 +506,7 @@ bool ReadApSource17Line(Conversion& c) {
 }
 
 bool ReadApSource25Line(Conversion& c) {
-    return WithOwnRecoveryPoint([&] { return ReadApSource25List(c); }, [&] { EndListChoice(c); });
+    return WithOwnRecoveryPoint([&] { return ReadApSource25List(c); }, [&] { EndApertureImport(c); });
 }
 
 bool ReadApSource39Line(Conversion& c) {
@@ -526,7 +521,7 @@ bool ReadApSource39Line(Conversion& c) {
 }
 
 bool ReadApSource47Line(Conversion& c) {
-    return WithOwnRecoveryPoint([&] { return ReadApSource47List(c); }, [&] { EndListChoice(c); });
+    return WithOwnRecoveryPoint([&] { return ReadApSource47List(c); }, [&] { EndApertureImport(c); });
 }
 
 bool ReadApSource51Line(Conversion& c) {
