@@ -36,8 +36,8 @@ bool ReadPcadHeader(Conversion& c, bool keepUnits, bool askUnits) {
             found = true;
         }
         unsigned count = 0;
-        unsigned specialShapes = 0;
-        if (Scan(line, "# %u apertures, %u special shapes", count, specialShapes) == 2) {
+        unsigned shapeTexts = 0;
+        if (Scan(line, "# %u apertures, %u special shapes", count, shapeTexts) == 2) {
             apertureCount = count;
             wheelList = true;
         }
