@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "conversion/errors.h"
 #include "platform/input_stream.h"
 #include "platform/message_box.h"
 
@@ -26,6 +27,18 @@ bool OpenInputFile(Conversion& c, const std::string& path) {
     if (!opened)
         ShowOpenError(path);
     return opened;
+}
+
+std::unique_ptr<InputStream> OpenInputStream(Conversion& c, std::unique_ptr<InputStream> previous,
+                                             const std::string& path) {
+    c.input.InputLineNumber = 0;
+    previous.reset();
+    std::unique_ptr<InputStream> stream = InputStream::Open(path, 65536);
+    if (stream == nullptr) {
+        ReportError(c, 2, path);
+        throw ConversionAbortJump{};
+    }
+    return stream;
 }
 
 void ShowOpenError(const std::string& path) {

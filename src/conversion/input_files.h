@@ -3,9 +3,11 @@
 // Opening the current input of a conversion or a scan: the one text stream that the line input
 // reads (`c.input.InputFile`).
 
+#include <memory>
 #include <string>
 
 #include "conversion/conversion.h"
+#include "platform/input_stream.h"
 
 namespace kestrovane {
 
@@ -20,6 +22,12 @@ bool SwitchInputFile(Conversion& c, const std::string& path);
 // OpenApertureFile that starts the line count at 0 and tells the user when the file cannot be
 // opened (ShowOpenError).
 bool OpenInputFile(Conversion& c, const std::string& path);
+
+// A stream of its own for a reader that reads a second file beside the input: closes `previous`,
+// starts the line count at 0 and opens `path` with a 65,536-byte buffer. When it cannot be opened:
+// error 2 naming the path, then the conversion ends at its abort point (ConversionAbortJump).
+std::unique_ptr<InputStream> OpenInputStream(Conversion& c, std::unique_ptr<InputStream> previous,
+                                             const std::string& path);
 
 // "Unable to open <path>" in an error box. Shown in every message mode: the user asked for the
 // file.

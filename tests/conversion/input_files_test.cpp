@@ -6,6 +6,7 @@
 
 #include "common/temp_folder.h"
 #include "conversion/conversion.h"
+#include "conversion/errors.h"
 #include "conversion/input_files.h"
 #include "support/app.h"
 #include "support/line_input.h"
@@ -60,6 +61,18 @@ TEST_F(InputFilesTest, OpenInputFileStartsCountingAndTellsWhenItCannot) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(OpenInputFile(c, missing));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Unable to open " + missing + "\n");
+}
+
+TEST_F(InputFilesTest, OpenInputStreamReplacesTheStreamOrEndsTheRun) {
+    Conversion& c = c_;
+    c.app.VerboseMode = KSV_QUIET;
+    c.input.InputLineNumber = 7;
+    auto stream = OpenInputStream(c, nullptr, WriteList("wheel.lst", "D10\n"));
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(c.input.InputLineNumber, 0u);
+    EXPECT_EQ(stream->Get(), 'D');
+    const std::string missing = (folder_.path() / "missing.lst").string();
+    EXPECT_THROW(OpenInputStream(c, std::move(stream), missing), ConversionAbortJump);
 }
 
 }  // namespace
