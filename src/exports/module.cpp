@@ -7,13 +7,23 @@ namespace kestrovane {
 
 ExportsModule::ExportsModule() : conversion(theApp) {
     theApp.InitInstance();
-    hooks.GuessApertureSourceOfFile = [](Conversion& c, const std::string& path) {
+}
+
+namespace {
+
+// The hooks that the library's own code answers: the source-format guess of conversion/.
+void ConnectHooks(ExportsModule& m) {
+    m.hooks.GuessApertureSourceOfFile = [](Conversion& c, const std::string& path) {
         return kestrovane::GuessApertureSourceOfFile(c, path);
     };
 }
 
+}  // namespace
+
 ExportsModule& Module() {
     static ExportsModule module;
+    static const bool connected = (ConnectHooks(module), true);
+    static_cast<void>(connected);
     return module;
 }
 

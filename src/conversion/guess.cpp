@@ -1,0 +1,401 @@
+#include "conversion/guess.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+#include "conversion/driver.h"
+#include "conversion/environment_file.h"
+#include "conversion/errors.h"
+#include "conversion/guess_signatures.h"
+#include "conversion/header.h"
+#include "platform/files.h"
+#include "platform/input_stream.h"
+#include "support/line_input.h"
+#include "support/scan.h"
+#include "support/string_util.h"
+
+namespace kestrovane {
+
+namespace {
+
+using namespace source_ids;
+
+// The buffer of the input stream, as the import's openers give it.
+constexpr std::size_t GuessInputBufferSize = 204800;
+
+// A list of one or two apertures is taken for what the guess says only when it is this small.
+constexpr std::uint64_t SmallListSize = 500;
+
+// Makes `path` the aperture file and opens it as the input, as the import does.
+bool OpenApertureFileForGuess(Conversion& c, const std::string& path) {
+    c.out.ApertureFilePath = path;
+    c.out.ApertureFileRealPath = path;
+    c.input.InputFile.reset();
+    c.input.InputFile = InputStream::Open(path, GuessInputBufferSize);
+    return c.input.InputFile != nullptr;
+}
+
+// Closes the input however the guess ends.
+class InputCloser {
+  public:
+    explicit InputCloser(Conversion& c) : c_(c) {}
+    ~InputCloser() { c_.input.InputFile.reset(); }
+    InputCloser(const InputCloser&) = delete;
+    InputCloser& operator=(const InputCloser&) = delete;
+
+  private:
+    Conversion& c_;
+};
+
+// Quiet mode for as long as a guess runs, then the caller's setting again: the trial conversions of
+// a guess write nothing, ask nothing and read no more than 110 lines.
+class QuietGuess {
+  public:
+    explicit QuietGuess(Conversion& c) : c_(c), wasQuiet_(IsQuietMode(c)) { SetQuietMode(c, true); }
+    ~QuietGuess() { SetQuietMode(c_, wasQuiet_); }
+    QuietGuess(const QuietGuess&) = delete;
+    QuietGuess& operator=(const QuietGuess&) = delete;
+
+  private:
+    Conversion& c_;
+    bool wasQuiet_;
+};
+
+bool BeginsWith(const char* line, const char* text) {
+    return std::strncmp(line, text, std::strlen(text)) == 0;
+}
+
+bool IsEmptyLine(const char* line) {
+    return line[0] == '\n' || line[0] == '\0';
+}
+
+bool BeginsWithBlanks(const char* line, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (line[i] != ' ')
+            return false;
+    }
+    return true;
+}
+
+std::size_t CountChar(const char* text, char ch) {
+    std::size_t n = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == ch)
+            ++n;
+    }
+    return n;
+}
+
+bool EqualsNoCase(const char* a, const char* b) {
+    return std::strlen(a) == std::strlen(b) && StartsWithNoCase(b, a);
+}
+
+// ---- Pass 1: header signatures ----
+
+// Plain text drops bytes from 0x80 up; the line is read with them for the signatures that hold
+// such bytes, and tested without them everywhere else.
+void DropHighBytes(char* line) {
+    char* out = line;
+    for (const char* p = line; *p != '\0'; ++p) {
+        if (static_cast<unsigned char>(*p) < 0x80)
+            *out++ = *p;
+    }
+    *out = '\0';
+}
+
+std::optional<ApertureSourceId> FindHeaderSignature(Conversion& c) {
+    LineInput& in = c.input;
+    const HighBytesKept keepHighBytes(in);
+    char raw[InputLineCapacity + 1];
+    while (ReadGuessLine(c)) {
+        std::memcpy(raw, in.InputLine, sizeof raw);
+        DropHighBytes(in.InputLine);
+        if (in.InputLine[0] == '\n')
+            continue;
+        if (const std::optional<ApertureSourceId> source = MatchHeaderSignature(c, raw))
+            return source;
+    }
+    return std::nullopt;
+}
+
+// ---- Pass 2: structure and trial conversions ----
+
+// Every line from the current one on, up to the end of the file or line 110, passes the test.
+// (A line that fails never qualifies, also when it is the last of the file.)
+template <typename LineTest>
+bool FurtherLinesQualify(Conversion& c, LineTest&& qualifies) {
+    while (ReadGuessLine(c)) {
+        if (!qualifies(static_cast<const char*>(c.input.InputLine)))
+            return false;
+    }
+    return AtGuessLimit(c);
+}
+
+template <typename LineTest>
+bool AllLinesQualify(Conversion& c, LineTest&& qualifies) {
+    RewindInput(c.input);
+    return FurtherLinesQualify(c, qualifies);
+}
+
+// The list converts quietly as `source`, with more than `threshold` apertures recognised.
+bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold) {
+    if (!ReadApertureHeader(c, source, true, false))
+        return false;
+    ReadApertureList(c, source, source == Cadence || source == Consultech);
+    return static_cast<std::int32_t>(c.out.RecognizedApertureCount) > threshold;
+}
+
+// 3
+// 10 0.050 0.050
+// 11 0.060 0.040
+// 12 0.010 0.010
+// The first line counts the rows that follow (GAP). False when a row does not scan or the file
+// ends first.
+bool CountedRowsFollow(Conversion& c, unsigned rows) {
+    unsigned read = 0;
+    while (read < rows && ReadInputLine(c.input) == 0) {
+        unsigned position = 0;
+        double x = 0;
+        double y = 0;
+        if (Scan(c.input.InputLine, "%u %lf %lf", position, x, y) != 3)
+            return false;
+        ++read;
+    }
+    return read == rows;
+}
+
+// D10 ROUND 0.050 0.050, ten times, with the words pad, trace, round or rect.
+bool HasTenWordRows(Conversion& c) {
+    RewindInput(c.input);
+    int count = 0;
+    while (ReadGuessLine(c)) {
+        unsigned dcode = 0;
+        char word[81] = {};
+        double x = 0;
+        double y = 0;
+        if (Scan(c.input.InputLine, "D%u %80s %lf %lf", dcode, word, x, y) == 4 &&
+            (EqualsNoCase(word, "pad") || EqualsNoCase(word, "trace") || EqualsNoCase(word, "round") ||
+             EqualsNoCase(word, "rect")) &&
+            ++count >= 10)
+            return true;
+    }
+    return false;
+}
+
+// More than ten lines with exactly three ',' behind their first character and no '.'.
+bool HasManyCommaRows(Conversion& c) {
+    RewindInput(c.input);
+    int count = 0;
+    while (ReadGuessLine(c)) {
+        const char* line = c.input.InputLine;
+        if (line[0] != '\0' && CountChar(line + 1, ',') == 3 && std::strchr(line, '.') == nullptr &&
+            ++count > 10)
+            return true;
+    }
+    return false;
+}
+
+// Rows "number shape size" whose shape number is 1, 2 or 3, at least four of them; other lines
+// are passed over.
+bool HasShapeNumberRows(Conversion& c) {
+    RewindInput(c.input);
+    int count = 0;
+    while (ReadGuessLine(c)) {
+        unsigned shape = 0;
+        double size = 0;
+        if (Scan(c.input.InputLine, "%*u %u %lf", shape, size) != 2)
+            continue;
+        ++count;
+        if (shape < 1 || shape > 3)
+            return false;
+    }
+    return AtGuessLimit(c) && count >= 4;
+}
+
+bool HasWheelLine(Conversion& c) {
+    RewindInput(c.input);
+    while (ReadGuessLine(c)) {
+        double size = 0;
+        if (Scan(c.input.InputLine, "WHEEL %lf", size) == 1)
+            return true;
+    }
+    return false;
+}
+
+ApertureSourceId GuessFromStructure(Conversion& c) {
+    LineInput& in = c.input;
+
+    if (TrialDecides(c, Cadence, 5))
+        return Cadence;
+    if (TrialDecides(c, Consultech, 5))
+        return Consultech;
+
+    RewindInput(in);
+    if (ReadInputLine(in) != 0)
+        return NoApertureSource;
+    const auto rows = static_cast<unsigned>(SafeAtoi(in.InputLine));
+    if (rows != 0 && CountedRowsFollow(c, rows))
+        return GAP;
+
+    // Behind two lines of their own: comments beginning with '!' and "D-Code" rows.
+    RewindInput(in);
+    if (SkipInputLines(in, 2) != 0)
+        return NoApertureSource;
+    if (FurtherLinesQualify(c, [](const char* line) {
+            return line[0] == '!' || IsEmptyLine(line) || BeginsWith(line, "D-Code");
+        }))
+        return Intergraph;
+
+    // Every line indented by twelve blanks; a table of "Ap Source 19" has its heading "DCODE" there.
+    bool dcodeHeading = false;
+    if (AllLinesQualify(c, [&dcodeHeading](const char* line) {
+            if (IsEmptyLine(line))
+                return true;
+            if (!BeginsWithBlanks(line, 12))
+                return false;
+            if (std::strncmp(line + 12, "DCODE", 5) == 0)
+                dcodeHeading = true;
+            return true;
+        }))
+        return dcodeHeading ? ApSource19 : TS;
+
+    // Every line: "D", a D code and a comma in the fifth column.
+    if (AllLinesQualify(c, [](const char* line) {
+            return IsEmptyLine(line) || (line[0] == 'D' && std::strlen(line) > 4 && line[4] == ',');
+        }))
+        return ApSource14;
+
+    // Indented by twenty blanks, or a D code in the eighth column with four numbers behind it.
+    if (AllLinesQualify(c, [](const char* line) {
+            return IsEmptyLine(line) || BeginsWithBlanks(line, 20) ||
+                   (std::strlen(line) >= 8 && line[7] == 'D' && CountChar(line + 8, '.') >= 4);
+        }))
+        return ApSource15;
+
+    if (AllLinesQualify(c, [](const char* line) { return BeginsWith(line, "AP D"); }))
+        return ApSource20;
+
+    if (HasTenWordRows(c))
+        return ApSource26;
+    if (AllLinesQualify(c, [](const char* line) {
+            return std::strstr(line, "D0") != nullptr &&
+                   (std::strstr(line, "NOT-SET") != nullptr || std::strstr(line, "FILLED-CIRCLE") != nullptr);
+        }))
+        return ApSource32;
+    ReadApertureList(c, KLA, false);
+    if (static_cast<std::int32_t>(c.out.RecognizedApertureCount) > 2)
+        return KLA;
+    if (HasManyCommaRows(c))
+        return EEDesigner;
+    if (HasShapeNumberRows(c))
+        return ApSource22;
+    if (TrialDecides(c, ApSource23, 2))
+        return ApSource23;
+
+    if (HasWheelLine(c))
+        return Cadence;
+    if (TrialDecides(c, ApSource39, 2))
+        return ApSource39;
+
+    struct Trial {
+        ApertureSourceId source;
+        int threshold;
+    };
+    static constexpr Trial trials[] = {
+        {ApSource41, 2},     {ApSource12, 5}, {ApSource43, 5}, {ApSource44, 0}, {ApSource52, 0},
+        {CadstarNCDrill, 2}, {Optrotech, 5},  {ApSource45, 5}, {ApSource21, 5},
+    };
+    for (const Trial& trial : trials) {
+        if (TrialDecides(c, trial.source, trial.threshold))
+            return trial.source;
+    }
+
+    // Every line: "Position", " is a " and "Angle", in this order.
+    if (AllLinesQualify(c, [](const char* line) {
+            const char* position = std::strstr(line, "Position");
+            const char* isA = position != nullptr ? std::strstr(position + 8, " is a ") : nullptr;
+            return isA != nullptr && std::strstr(isA + 6, "Angle") != nullptr;
+        }))
+        return ApSource48;
+
+    if (TrialDecides(c, Zuken, 5))
+        return Zuken;
+    return NoApertureSource;
+}
+
+}  // namespace
+
+ApertureSourceId GuessApertureSource(Conversion& c) {
+    const QuietGuess quiet(c);
+    try {
+        try {
+            if (const std::optional<ApertureSourceId> source = FindHeaderSignature(c))
+                return *source;
+            return GuessFromStructure(c);
+        } catch (const ConversionAbortJump&) {
+            FreeLayerList(c);
+        }
+    } catch (const ConversionEndJump&) {
+    }
+    return NoApertureSource;
+}
+
+ApertureSourceId GuessApertureSourceOfFile(Conversion& c, const std::string& path) {
+    if (!OpenApertureFileForGuess(c, path)) {
+        c.input.InputFile.reset();
+        return NoApertureSource;
+    }
+    const InputCloser closer(c);
+    c.input.InputLineNumber = 0;
+    return GuessApertureSource(c);
+}
+
+ApertureSourceId GuessApertureSourceQuietly(Conversion& c, const std::string& path) {
+    SetQuietMode(c, true);
+    const ApertureSourceId source = GuessApertureSourceOfFile(c, path);
+    SetQuietMode(c, false);
+    return source;
+}
+
+bool GuessAndValidateApertureSource(Conversion& c, const std::string& path, ApertureSourceId& id) {
+    const QuietGuess quiet(c);
+    try {
+        try {
+            const ApertureSourceId source = GuessApertureSourceOfFile(c, path);
+            if (source == NoApertureSource)
+                return false;
+            // Their guess already rests on a trial conversion.
+            static constexpr ApertureSourceId trusted[] = {
+                KLA,        ApSource39, ApSource41, ApSource43, ApSource44,
+                ApSource45, ApSource21, ApSource12, Zuken,
+            };
+            if (std::find(std::begin(trusted), std::end(trusted), source) != std::end(trusted)) {
+                id = source;
+                return true;
+            }
+            if (!OpenApertureFileForGuess(c, path))
+                return false;
+            const InputCloser closer(c);
+            if (!ReadApertureHeader(c, source, true, false))
+                return false;
+            ReadApertureList(c, source, false);
+            const std::uint32_t recognized = c.out.RecognizedApertureCount;
+            bool accepted = recognized >= 3;
+            if (recognized == 1 || recognized == 2) {
+                const std::optional<std::uint64_t> size = FileLength(path);
+                accepted = c.out.UnrecognizedApertureCount == 0 && size.has_value() && *size < SmallListSize;
+            }
+            if (accepted)
+                id = source;
+            return accepted;
+        } catch (const ConversionAbortJump&) {
+            FreeLayerList(c);
+        }
+    } catch (const ConversionEndJump&) {
+    }
+    return false;
+}
+
+}  // namespace kestrovane

@@ -1,0 +1,134 @@
+#pragma once
+
+// The header signatures of the aperture-list formats: lines that only one program writes, tried on
+// the first lines of a file before anything else (see guess.h).
+
+#include <optional>
+
+#include "conversion/conversion.h"
+
+namespace kestrovane {
+
+// The source formats by name, for the tables and tests of guessing. "Ap Soouce 30" is ApSource30.
+namespace source_ids {
+inline constexpr ApertureSourceId AlphaC = 0;
+inline constexpr ApertureSourceId Apple = 1;
+inline constexpr ApertureSourceId AssociatedDesigners = 2;
+inline constexpr ApertureSourceId CAD3D = 3;
+inline constexpr ApertureSourceId Cadence = 4;
+inline constexpr ApertureSourceId Cadnetix = 5;
+inline constexpr ApertureSourceId Cadstar = 6;
+inline constexpr ApertureSourceId CAMBridge = 7;
+inline constexpr ApertureSourceId CBDS = 8;
+inline constexpr ApertureSourceId Compaq = 9;
+inline constexpr ApertureSourceId Consultech = 10;
+inline constexpr ApertureSourceId Daystar = 11;
+inline constexpr ApertureSourceId DAZIX = 12;
+inline constexpr ApertureSourceId Eagle = 13;
+inline constexpr ApertureSourceId EEDesigner = 14;
+inline constexpr ApertureSourceId Excellon = 15;
+inline constexpr ApertureSourceId EZBoard = 16;
+inline constexpr ApertureSourceId GAP = 17;
+inline constexpr ApertureSourceId GCCAM = 18;
+inline constexpr ApertureSourceId Gerbtool = 19;
+inline constexpr ApertureSourceId Hadco = 20;
+inline constexpr ApertureSourceId Hiwire = 21;
+inline constexpr ApertureSourceId HNS = 22;
+inline constexpr ApertureSourceId Honeywell = 23;
+inline constexpr ApertureSourceId HPEGS = 24;
+inline constexpr ApertureSourceId HPGerb = 25;
+inline constexpr ApertureSourceId HyperEdit = 26;
+inline constexpr ApertureSourceId IGI = 27;
+inline constexpr ApertureSourceId Interactive = 28;
+inline constexpr ApertureSourceId Intergraph = 29;
+inline constexpr ApertureSourceId Iomega = 30;
+inline constexpr ApertureSourceId Ivex = 31;
+inline constexpr ApertureSourceId KLA = 32;
+inline constexpr ApertureSourceId ORV501 = 33;
+inline constexpr ApertureSourceId OrvendaEnvironment = 34;
+inline constexpr ApertureSourceId MDAOEH = 35;
+inline constexpr ApertureSourceId Megatek = 36;
+inline constexpr ApertureSourceId Mentor = 37;
+inline constexpr ApertureSourceId Optrotech = 38;
+inline constexpr ApertureSourceId Orcad = 39;
+inline constexpr ApertureSourceId Pads = 40;
+inline constexpr ApertureSourceId Par = 41;
+inline constexpr ApertureSourceId Pcad = 42;
+inline constexpr ApertureSourceId PerkinElmer = 43;
+inline constexpr ApertureSourceId PlanMaster = 44;
+inline constexpr ApertureSourceId Protel = 45;
+inline constexpr ApertureSourceId RacalRedac = 46;
+inline constexpr ApertureSourceId ReportFile = 47;
+inline constexpr ApertureSourceId Sun = 48;
+inline constexpr ApertureSourceId Tango = 49;
+inline constexpr ApertureSourceId TAP = 50;
+inline constexpr ApertureSourceId Telesis = 51;
+inline constexpr ApertureSourceId Theda = 52;
+inline constexpr ApertureSourceId TS = 53;
+inline constexpr ApertureSourceId Ulti = 54;
+inline constexpr ApertureSourceId Valor = 55;
+inline constexpr ApertureSourceId Zuken = 56;
+inline constexpr ApertureSourceId ApSource1 = 57;
+inline constexpr ApertureSourceId ApSource2 = 58;
+inline constexpr ApertureSourceId ApSource3 = 59;
+inline constexpr ApertureSourceId ApSource5 = 60;
+inline constexpr ApertureSourceId ApSource6 = 61;
+inline constexpr ApertureSourceId ApSource7 = 62;
+inline constexpr ApertureSourceId ApSource8 = 63;
+inline constexpr ApertureSourceId ApSource9 = 64;
+inline constexpr ApertureSourceId ApSource10 = 65;
+inline constexpr ApertureSourceId ApSource11 = 66;
+inline constexpr ApertureSourceId ApSource12 = 67;
+inline constexpr ApertureSourceId ApSource13 = 68;
+inline constexpr ApertureSourceId ApSource14 = 69;
+inline constexpr ApertureSourceId ApSource15 = 70;
+inline constexpr ApertureSourceId ApSource16 = 71;
+inline constexpr ApertureSourceId ApSource17 = 72;
+inline constexpr ApertureSourceId ApSource18 = 73;
+inline constexpr ApertureSourceId ApSource19 = 74;
+inline constexpr ApertureSourceId ApSource20 = 75;
+inline constexpr ApertureSourceId ApSource21 = 76;
+inline constexpr ApertureSourceId ApSource22 = 77;
+inline constexpr ApertureSourceId ApSource23 = 78;
+inline constexpr ApertureSourceId ApSource24 = 79;
+inline constexpr ApertureSourceId ApSource25 = 80;
+inline constexpr ApertureSourceId ApSource26 = 81;
+inline constexpr ApertureSourceId ApSource27 = 82;
+inline constexpr ApertureSourceId ApSource28 = 83;
+inline constexpr ApertureSourceId ApSource29 = 84;
+inline constexpr ApertureSourceId ApSource30 = 85;
+inline constexpr ApertureSourceId ApSource31 = 86;
+inline constexpr ApertureSourceId ApSource32 = 87;
+inline constexpr ApertureSourceId ApSource33 = 88;
+inline constexpr ApertureSourceId ApSource34 = 89;
+inline constexpr ApertureSourceId ApSource35 = 90;
+inline constexpr ApertureSourceId ApSource36 = 91;
+inline constexpr ApertureSourceId ApSource37 = 92;
+inline constexpr ApertureSourceId ApSource38 = 93;
+inline constexpr ApertureSourceId ApSource39 = 94;
+inline constexpr ApertureSourceId ApSource40 = 95;
+inline constexpr ApertureSourceId ApSource41 = 96;
+inline constexpr ApertureSourceId ApSource42 = 97;
+inline constexpr ApertureSourceId ApSource43 = 98;
+inline constexpr ApertureSourceId ApSource44 = 99;
+inline constexpr ApertureSourceId ApSource45 = 100;
+inline constexpr ApertureSourceId ApSource46 = 101;
+inline constexpr ApertureSourceId ApSource47 = 102;
+inline constexpr ApertureSourceId ApSource48 = 103;
+inline constexpr ApertureSourceId ApSource49 = 104;
+inline constexpr ApertureSourceId ApSource50 = 105;
+inline constexpr ApertureSourceId ApSource51 = 106;
+inline constexpr ApertureSourceId ApSource52 = 107;
+inline constexpr ApertureSourceId TraxMaker = 108;
+inline constexpr ApertureSourceId CadstarNCDrill = 109;
+inline constexpr ApertureSourceId MetricSource = 110;
+inline constexpr ApertureSourceId Proteus = 111;
+}  // namespace source_ids
+
+// The source whose signature `c.input.InputLine` holds: the first row of the table that matches,
+// NoApertureSource for a line that marks the file as no aperture list, nullopt when no row matches.
+// InputLine is the line as plain text is read (bytes from 0x80 up dropped); `rawLine` is the same
+// line with those bytes, for the signatures that hold them.
+std::optional<ApertureSourceId> MatchHeaderSignature(const Conversion& c, const char* rawLine);
+
+}  // namespace kestrovane
