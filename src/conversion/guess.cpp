@@ -10,6 +10,7 @@
 #include "conversion/errors.h"
 #include "conversion/guess_signatures.h"
 #include "conversion/header.h"
+#include "conversion/input_files.h"
 #include "platform/files.h"
 #include "platform/input_stream.h"
 #include "support/line_input.h"
@@ -22,20 +23,8 @@ namespace {
 
 using namespace source_ids;
 
-// The buffer of the input stream, as the import's openers give it.
-constexpr std::size_t GuessInputBufferSize = 204800;
-
 // A list of one or two apertures is taken for what the guess says only when it is this small.
 constexpr std::uint64_t SmallListSize = 500;
-
-// Makes `path` the aperture file and opens it as the input, as the import does.
-bool OpenApertureFileForGuess(Conversion& c, const std::string& path) {
-    c.out.ApertureFilePath = path;
-    c.out.ApertureFileRealPath = path;
-    c.input.InputFile.reset();
-    c.input.InputFile = InputStream::Open(path, GuessInputBufferSize);
-    return c.input.InputFile != nullptr;
-}
 
 // Closes the input however the guess ends.
 class InputCloser {
@@ -343,7 +332,7 @@ ApertureSourceId GuessApertureSource(Conversion& c) {
 }
 
 ApertureSourceId GuessApertureSourceOfFile(Conversion& c, const std::string& path) {
-    if (!OpenApertureFileForGuess(c, path)) {
+    if (!OpenApertureFile(c, path)) {
         c.input.InputFile.reset();
         return NoApertureSource;
     }
@@ -375,7 +364,7 @@ bool GuessAndValidateApertureSource(Conversion& c, const std::string& path, Aper
                 id = source;
                 return true;
             }
-            if (!OpenApertureFileForGuess(c, path))
+            if (!OpenApertureFile(c, path))
                 return false;
             const InputCloser closer(c);
             if (!ReadApertureHeader(c, source, true, false))
