@@ -166,10 +166,28 @@ int RunConvert(const ConvertOptions& options) {
         AddItem(params, "FileType", options.type);
     if (!options.units.empty())
         AddItem(params, "Units", options.units);
-    if (!options.params.empty()) {
+    // An item of --params that an explicit argument answers is left out, so that a result list passed
+    // back with another list or type does not carry the old one beside it.
+    std::vector<std::string_view> answered;
+    if (!list.empty())
+        answered.push_back("FileN");
+    if (!options.type.empty())
+        answered.push_back("FileT");
+    if (!options.units.empty())
+        answered.push_back("Units");
+    std::string_view rest = options.params;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const std::string key = Trim(item.substr(0, item.find('=')));
+        const bool isAnswered = std::any_of(answered.begin(), answered.end(),
+                                            [&key](std::string_view k) { return StartsWithNoCase(key, k); });
+        if (isAnswered || Trim(item).empty())
+            continue;
         if (!params.empty())
             params += ", ";
-        params += options.params;
+        params += Trim(item);
     }
 
     IMPORT_APERTURE_INFO info;

@@ -178,6 +178,12 @@ TEST_F(ConvertCommandTest, ConvertsTheSampleWithoutADisplayAndWithoutAQuestion) 
         EXPECT_FALSE(Contains(again.err, "Kestrovane:")) << again.err;
         EXPECT_EQ(TempFolder::Read(Lists() / "__wtmp__.env"), kSampleEnvironment);
     }
+
+    // Given beside the result list, the list and the type replace the ones it names.
+    const HostRun beside =
+        RunHost({"convert", "ap-source-7.lst", "--type", "Ap Source 7", "--params", result});
+    ASSERT_EQ(beside.status, 0) << beside.err;
+    EXPECT_EQ(beside.out, run.out);
 }
 
 TEST_F(ConvertCommandTest, WithoutArgumentsItOpensTheImportDialog) {
