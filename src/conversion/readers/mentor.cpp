@@ -213,7 +213,7 @@ void EmitMentorTableThermal(Conversion& c, MentorRow& row) {
         const char* fields[5] = {p, nullptr, nullptr, nullptr, nullptr};
         bool missing = false;
         auto field = [&](int i) -> const char* {
-            if (fields[i] == nullptr && !missing) {
+            if (i > 0 && fields[i] == nullptr && !missing) {
                 const char* slash = fields[i - 1] != nullptr ? std::strchr(fields[i - 1], '/') : nullptr;
                 if (slash != nullptr) {
                     fields[i] = slash + 1;
