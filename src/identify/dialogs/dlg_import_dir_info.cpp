@@ -1,0 +1,90 @@
+// The window of the import settings, "Import Directory Information".
+
+#include "identify/import_settings.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <string>
+
+#include "support/controls/window_helpers.h"
+#include "support/scan.h"
+#include "support/string_util.h"
+#include "ui_CDlgImportDirInfo.h"
+
+namespace kestrovane {
+
+namespace {
+
+QString SizeText(double value) {
+    return QString::fromStdString(FormatString("%.15g", value));
+}
+
+// The edit box read as one number within 0 to 1000; false, with the message shown and the focus
+// on the box, when it holds anything else.
+bool ReadBoardSize(QLineEdit* edit, double& value) {
+    const std::string text = edit->text().toStdString();
+    double number = 0;
+    int used = 0;
+    if (Scan(text, "%lf%n", number, used) != 1 || !TrimString(std::string_view(text).substr(used)).empty())
+        return FailDataExchange(edit, "Please enter a number.");
+    if (!(number >= 0.0 && number <= MaxBoardSizeSetting))
+        return FailDataExchange(edit, "Please enter a number between 0 and 1000.");
+    value = number;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> CDlgImportDirInfo::CreateWindow(QWidget* owner) {
+    OnInitDialog();
+    auto window = std::make_unique<QDialog>(owner);
+    auto ui = std::make_shared<Ui::CDlgImportDirInfo>();
+    ui->setupUi(window.get());
+
+    (m_gerberUnits == 1 ? ui->gerberMetric : ui->gerberEnglish)->setChecked(true);
+    (m_drillUnits == 1 ? ui->drillMetric : ui->drillEnglish)->setChecked(true);
+    (m_boardUnits == 1 ? ui->boardMillimeters : ui->boardInches)->setChecked(true);
+    ui->scaleGivenFiles->setChecked(m_scaleGivenFiles);
+    ui->sameUnits->setChecked(m_sameUnits);
+    ui->scanForData->setChecked(m_scanForData);
+    ui->scanForApertures->setChecked(m_scanForApertures);
+    ui->scanForNetlists->setChecked(m_scanForNetlists);
+    ui->minX->setText(SizeText(m_dlgMinX));
+    ui->minY->setText(SizeText(m_dlgMinY));
+    ui->maxX->setText(SizeText(m_dlgMaxX));
+    ui->maxY->setText(SizeText(m_dlgMaxY));
+
+    QObject::connect(ui->buttons, &QDialogButtonBox::accepted, window.get(), [this, ui, w = window.get()] {
+        // The sizes are checked in this order, and the first problem keeps the window open.
+        double maxX = 0;
+        double maxY = 0;
+        double minX = 0;
+        double minY = 0;
+        if (!ReadBoardSize(ui->maxX, maxX) || !ReadBoardSize(ui->maxY, maxY) ||
+            !ReadBoardSize(ui->minX, minX) || !ReadBoardSize(ui->minY, minY)) {
+            return;
+        }
+        m_dlgMaxX = maxX;
+        m_dlgMaxY = maxY;
+        m_dlgMinX = minX;
+        m_dlgMinY = minY;
+        m_boardUnits = ui->boardMillimeters->isChecked() ? 1 : 0;
+        m_gerberUnits = ui->gerberMetric->isChecked() ? 1 : 0;
+        m_drillUnits = ui->drillMetric->isChecked() ? 1 : 0;
+        m_scaleGivenFiles = ui->scaleGivenFiles->isChecked();
+        m_sameUnits = ui->sameUnits->isChecked();
+        m_scanForData = ui->scanForData->isChecked();
+        m_scanForApertures = ui->scanForApertures->isChecked();
+        m_scanForNetlists = ui->scanForNetlists->isChecked();
+        if (OnOK())
+            w->accept();
+    });
+    QObject::connect(ui->buttons, &QDialogButtonBox::rejected, window.get(), &QDialog::reject);
+    return window;
+}
+
+}  // namespace kestrovane
