@@ -1,7 +1,9 @@
-# Warnings are errors in every target of the project.
+# Warnings are errors in every target of the project. GCC 12's -Wrestrict reports overlaps inside
+# std::string that cannot happen (more of them under the sanitizers), so it is left out.
 function(kestrovane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Wcast-align -Wimplicit-fallthrough -Werror)
+                                           -Wold-style-cast -Wcast-align -Wimplicit-fallthrough -Werror
+                                           -Wno-restrict)
 endfunction()
 
 # One static target for a folder of src/: every .cpp below it (dialogs/, readers/ and headers/
