@@ -6,8 +6,10 @@
 // are the library's own, defined inside it and not exported, and a host does not call them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The message mode of an export call. Quiet keeps the library's messages back and shows none of
 // the dialogs that the mode governs; questions that a parameter list answers are not asked in
@@ -343,4 +345,42 @@ struct IMPORT_GUESSFILE {
     // out: the file's record. The format dialog edits it in place, so after a cancel it holds the
     // values last applied.
     CFileInfo info;
+};
+
+// ---- Importing a folder or an archive ----
+
+// A list of "key=value" items that the host owns and the library appends to, such as the names
+// and types of a folder import:
+//
+//     top.gbr=GERBER, drill.drl=NC-Excellon
+struct SeparatedList {
+    // The items, joined by the separator.
+    std::string text;
+    std::string separator = ", ";
+};
+
+// The argument record of GetImportDirectoryInformation. The host owns it; the library reads and
+// writes it in place.
+struct IMPORT_DIR_INFO {
+    // in: the folder where the picker starts; out: the folder that was walked (for an archive, the
+    // folder into which it was unpacked).
+    std::string path;
+    // out: the records of the import, in import order; replaced only when the import is accepted.
+    std::vector<CFileInfo> results;
+    // out: the same-units setting as the walk began.
+    std::uint8_t sameUnits = 0;
+    // in: called with the status text of the Scan Results control under the pointer; may be
+    // empty.
+    std::function<void(const char*)> statusCallback;
+    // in: a settings text ("key=value" items joined by ", "), or null: the import settings keys
+    // and "ShowImportDialog", "Zip", "Dir". A comma inside a path is written as a TAB.
+    const char* settingsIn = nullptr;
+    // out: the settings text that repeats the import without asking (written when it is
+    // accepted); it holds "Directory", and "Zip" after the archive picker.
+    std::string settingsOut;
+    // in: 1 asks for the archive picker, 0 for the folder picker; out: 1 when the import came from
+    // an archive.
+    std::uint8_t archiveMode = 0;
+    // in: the message mode of the call.
+    KSV_VERBOSE_MODE verboseMode = KSV_INTERACTIVE;
 };

@@ -98,12 +98,6 @@ struct ErrorState {
     std::uint32_t ErrorLimitAsked = 0;
 };
 
-struct Conversion;
-
-// Runs the aperture file wizard on the current aperture file: a saved layout by its type name
-// (openSaved), or a new one. Set by the wizard where it is linked in.
-using ApertureWizardRunner = bool (*)(Conversion& c, bool openSaved, const std::string& typeName);
-
 struct Conversion final : ErrorSink {
     explicit Conversion(CKestrovaneApp& application);
     // The line input points back at its conversion.
@@ -118,7 +112,6 @@ struct Conversion final : ErrorSink {
     ErrorState errors;
     ReaderState readers;
     ApertureSourceId CurrentApertureSource = NoApertureSource;
-    ApertureWizardRunner RunApertureWizard = nullptr;
 
     // ErrorSink: the line input's errors become numbered errors of this conversion.
     [[noreturn]] void ReadFailed(unsigned lineNumber, const std::string& path) override;

@@ -118,8 +118,7 @@ class LayerListRelease {
 
 }  // namespace
 
-bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
-                         bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info) {
+void SetApertureFilePaths(Conversion& c, const std::string& path) {
     SetQuietMode(c, false);
     // The path is made absolute before the current directory changes; messages show it in
     // capitals, and the file is opened as it is spelled.
@@ -129,22 +128,20 @@ bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardIm
     const std::string folder = FolderPart(real);
     SetCurrentDirectory(folder.empty() ? std::string("/") : folder);
     c.out.EnvironmentFilePath = folder + "/" + EnvironmentFileName;
-    if (!layoutFlag && !useWizard) {
-        try {
-            c.errors.ErrorFilePath = MakeTempFileName("err");
-        } catch (const std::filesystem::filesystem_error&) {
-            // The private temp folder cannot be made (or is not private): the folder itself is
-            // named, and opening it as the error file fails with error 2.
-            c.errors.ErrorFilePath = GetProgramTempFolder().generic_string();
-        }
-        c.readers.ModifyingGerber = 0;
-        return RunApertureConversion(c, wildcardImport, info);
+}
+
+bool ConvertBuiltInApertureFile(Conversion& c, const std::string& path, bool wildcardImport,
+                                const IMPORT_APERTURE_INFO& info) {
+    SetApertureFilePaths(c, path);
+    try {
+        c.errors.ErrorFilePath = MakeTempFileName("err");
+    } catch (const std::filesystem::filesystem_error&) {
+        // The private temp folder cannot be made (or is not private): the folder itself is
+        // named, and opening it as the error file fails with error 2.
+        c.errors.ErrorFilePath = GetProgramTempFolder().generic_string();
     }
-    if (c.RunApertureWizard == nullptr) {
-        ShowMessageUnlessQuiet(c.app, "%s", "The aperture file wizard is not available.");
-        return false;
-    }
-    return c.RunApertureWizard(c, layoutFlag, layoutTitle);
+    c.readers.ModifyingGerber = 0;
+    return RunApertureConversion(c, wildcardImport, info);
 }
 
 bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APERTURE_INFO& info) {

@@ -2,10 +2,10 @@
 
 // One conversion of an aperture list into the environment file "__wtmp__.env" beside it.
 //
-// ConvertApertureFile fixes the paths and chooses between a wizard layout and a built-in source
-// format; RunApertureConversion opens the files, reads the header and hands every line of the
-// list to the reader of its format (ReadApertureList); FinishApertureConversion judges the result,
-// shows the error report when there is one, removes it and closes everything.
+// ConvertBuiltInApertureFile fixes the paths and opens a new error file; RunApertureConversion opens the
+// files, reads the header and hands every line of the list to the reader of its format (ReadApertureList);
+// FinishApertureConversion judges the result, shows the error report when there is one, removes it and closes
+// everything.
 
 #include <string>
 
@@ -15,11 +15,15 @@
 
 namespace kestrovane {
 
-// Converts the aperture file at `path`. layoutFlag: `layoutTitle` names a saved wizard layout;
-// useWizard: the user asked for the wizard. Either runs the wizard; otherwise the list is read as
-// `c.CurrentApertureSource`. True when the environment file was written whole.
-bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
-                         bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info);
+// Makes `path` the aperture file of the conversion (shown in capitals, opened as spelled), moves
+// into its folder and names the environment file "__wtmp__.env" there. Quiet mode goes off.
+void SetApertureFilePaths(Conversion& c, const std::string& path);
+
+// Converts the aperture file at `path` as `c.CurrentApertureSource`: the paths, a new error file,
+// then RunApertureConversion. True when the environment file was written whole. (The import's
+// ConvertApertureFile, in exports/, also runs the wizard for a saved or a new layout.)
+bool ConvertBuiltInApertureFile(Conversion& c, const std::string& path, bool wildcardImport,
+                                const IMPORT_APERTURE_INFO& info);
 
 // The built-in conversion of `c.CurrentApertureSource`, once the paths are set.
 bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APERTURE_INFO& info);

@@ -1,8 +1,10 @@
 #include "exports/import_call.h"
 
+#include "conversion/driver.h"
 #include "conversion/environment_file.h"
 #include "conversion/units.h"
 #include "support/parameter_list.h"
+#include "wizard/run_wizard.h"
 
 namespace kestrovane {
 
@@ -58,6 +60,15 @@ void ApplyUnitsSettings(Conversion& c, const IMPORT_APERTURE_INFO& info) {
         units.UnitsScale = 1.0;
         units.UnitsMode = UnitsDeterminedByList;
     }
+}
+
+bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
+                         bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info) {
+    if (!layoutFlag && !useWizard)
+        return ConvertBuiltInApertureFile(c, path, wildcardImport, info);
+    // The wizard writes the environment file itself, and opens no error file.
+    SetApertureFilePaths(c, path);
+    return RunApertureWizard(c, layoutFlag, layoutTitle);
 }
 
 std::string EmptyStringStub(unsigned /*number*/) {

@@ -23,6 +23,14 @@ void StoreExportResults(Conversion& c, IMPORT_APERTURE_INFO& info);
 // The units that the record gives for an import of several files with the same units.
 void ApplyUnitsSettings(Conversion& c, const IMPORT_APERTURE_INFO& info);
 
+// Converts one aperture file: it becomes the aperture file of the conversion (the current
+// directory moves to its folder, where the environment file "__wtmp__.env" is written). A saved
+// layout (layoutFlag, named by layoutTitle) or a new one (useWizard) goes to the aperture file
+// wizard; otherwise the list is read as `c.CurrentApertureSource`. True when the environment file
+// was written.
+bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
+                         bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info);
+
 // An empty text, whatever the number.
 std::string EmptyStringStub(unsigned number);
 

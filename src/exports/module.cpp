@@ -2,6 +2,7 @@
 
 #include "conversion/guess.h"
 #include "conversion/source_table.h"
+#include "wizard/layout_matching.h"
 
 namespace kestrovane {
 
@@ -9,44 +10,23 @@ ExportsModule::ExportsModule() : conversion(theApp) {
     theApp.InitInstance();
 }
 
-namespace {
-
-// The hooks that the library's own code answers: the source-format guess of conversion/.
-void ConnectHooks(ExportsModule& m) {
-    m.hooks.GuessApertureSourceOfFile = [](Conversion& c, const std::string& path) {
-        return kestrovane::GuessApertureSourceOfFile(c, path);
-    };
-}
-
-}  // namespace
-
 ExportsModule& Module() {
     static ExportsModule module;
-    static const bool connected = (ConnectHooks(module), true);
-    static_cast<void>(connected);
     return module;
 }
 
-std::vector<std::string> ListWizardLayouts(ExportsModule& m) {
-    if (!m.hooks.ListWizardLayouts)
-        return {};
-    return m.hooks.ListWizardLayouts(m.conversion);
+std::vector<std::string> ListWizardLayouts(ExportsModule& /*m*/) {
+    std::vector<std::string> titles;
+    ListWizardLayouts(titles);
+    return titles;
 }
 
 std::string FindMatchingWizardLayout(ExportsModule& m, const std::string& path) {
-    if (!m.hooks.FindMatchingWizardLayout)
-        return {};
-    return m.hooks.FindMatchingWizardLayout(m.conversion, path);
-}
-
-bool CanGuessApertureSource(const ExportsModule& m) {
-    return static_cast<bool>(m.hooks.GuessApertureSourceOfFile);
+    return FindMatchingWizardLayout(m.conversion, path);
 }
 
 ApertureSourceId GuessApertureSourceOfFile(ExportsModule& m, const std::string& path) {
-    if (!m.hooks.GuessApertureSourceOfFile)
-        return NoApertureSource;
-    const ApertureSourceId source = m.hooks.GuessApertureSourceOfFile(m.conversion, path);
+    const ApertureSourceId source = GuessApertureSourceOfFile(m.conversion, path);
     return IsApertureSource(source) ? source : NoApertureSource;
 }
 

@@ -4,8 +4,6 @@
 // which holds the parameter lists and the message mode of the current call, and the one
 // conversion. Everything else is made and released within a call.
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,21 +12,6 @@
 
 namespace kestrovane {
 
-// What the aperture import needs of the rest of the library: the saved
-// layouts of the aperture file wizard, the recognition of a file's source format and the options
-// dialog. Each of them sets its hook where it is linked in; an unset hook behaves as "none known".
-struct ImportHooks {
-    // The titles of the saved wizard layouts, in the order the import dialog lists them.
-    std::function<std::vector<std::string>(Conversion&)> ListWizardLayouts;
-    // The title of the first saved layout that recognises the file; "" when none does.
-    std::function<std::string(Conversion&, const std::string& path)> FindMatchingWizardLayout;
-    // The source format that wrote the file (0 to 111), or NoApertureSource.
-    std::function<ApertureSourceId(Conversion&, const std::string& path)> GuessApertureSourceOfFile;
-    // The options dialog, opened with the autoload setting: the new setting on OK, nullopt on
-    // Cancel.
-    std::function<std::optional<bool>(Conversion&, bool autoLoad)> ShowOptions;
-};
-
 struct ExportsModule {
     ExportsModule();
     ExportsModule(const ExportsModule&) = delete;
@@ -36,21 +19,22 @@ struct ExportsModule {
 
     CKestrovaneApp theApp;
     Conversion conversion;
-    ImportHooks hooks;
+    // The expected board, in inches, that every scan tests measured boards against: the defaults
+    // until a guess or an import loads the settings, then what the last load made current.
+    BoardLimitsInches CurrentBoardLimits;
 };
 
 // The one module state of the loaded library, made on the first export call.
 ExportsModule& Module();
 
-// ---- Guessing through the hooks ----
+// ---- The saved layouts and the guess of a list's format ----
 
-// The saved layouts' titles; none without the wizard.
+// The titles of the saved wizard layouts, in the order the import dialog lists them.
 std::vector<std::string> ListWizardLayouts(ExportsModule& m);
-// The layout that recognises the file; "" without the wizard.
+// The title of the first saved layout that recognises the file; "" when none does. Leaves quiet
+// mode on, so that a guess that follows is quiet too.
 std::string FindMatchingWizardLayout(ExportsModule& m, const std::string& path);
-// True when a guesser of source formats is linked in.
-bool CanGuessApertureSource(const ExportsModule& m);
-// The source format of the file, NoApertureSource when it is not recognised (or nothing guesses).
+// The source format of the file, NoApertureSource when it is not recognised.
 ApertureSourceId GuessApertureSourceOfFile(ExportsModule& m, const std::string& path);
 // The same in quiet mode, which is switched off again afterwards.
 ApertureSourceId GuessApertureSourceQuietly(ExportsModule& m, const std::string& path);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -244,6 +245,438 @@ void AddConvertCommand(CLI::App& app, ConvertOptions& options, int& status) {
     convert->callback([&options, &status] { status = RunConvert(options); });
 }
 
+// ---- cutter ----
+
+struct CutterOptions {
+    std::string gerber;
+    std::string hpgl;
+    int flashMode = 0;
+};
+
+// Why the HP-GL file was not written whole, as far as the files and their folders tell.
+std::string WhyNotCut(const CutterOptions& options) {
+    std::error_code error;
+    const fs::path gerber(options.gerber);
+    const fs::path hpgl(options.hpgl);
+    const fs::file_status status = fs::status(gerber, error);
+    if (!fs::exists(status))
+        return options.gerber + ": no such file";
+    if (fs::is_directory(status))
+        return options.gerber + " is a folder, not a Gerber file";
+    if (fs::equivalent(gerber, hpgl, error))
+        return "the HPGL file would take the place of the Gerber file " + options.gerber;
+    const fs::path folder = fs::absolute(hpgl, error).parent_path();
+    if (!fs::is_directory(folder, error))
+        return "the folder " + folder.string() + " does not exist";
+    if (fs::is_directory(hpgl, error))
+        return options.hpgl + " is a folder";
+    if (::access(folder.c_str(), W_OK) != 0 || (fs::exists(hpgl, error) && ::access(hpgl.c_str(), W_OK) != 0))
+        return options.hpgl + " cannot be written: " + std::strerror(EACCES);
+    return "the conversion stopped before the end of " + options.gerber +
+           " or the HPGL file could not be written whole";
+}
+
+int RunCutter(const CutterOptions& options) {
+    if (OutputCutterHPGLFile(options.gerber.c_str(), options.hpgl.c_str(), options.flashMode)) {
+        std::cout << options.hpgl << '\n';
+        return 0;
+    }
+    PrintFailure("cutter", WhyNotCut(options));
+    return ExitFailure;
+}
+
+void AddCutterCommand(CLI::App& app, CutterOptions& options, int& status) {
+    CLI::App* cutter = app.add_subcommand(
+        "cutter", "Write HPGL for a cutting plotter from a Gerber file (OutputCutterHPGLFile)");
+    cutter->footer(
+        "The Gerber file is read as millimetres with six implied decimals, leading zeros omitted and "
+        "absolute coordinates. Prints the path of the HPGL file.");
+    cutter->add_option("GERBER", options.gerber, "The Gerber file")->required();
+    cutter->add_option("HPGL", options.hpgl, "The HPGL file to write; it must not be the Gerber file")
+        ->required();
+    cutter->add_option("--flash-mode", options.flashMode,
+                       "What a flash becomes: 0 a pen-up move to it (the default), 1 the pen lowered and "
+                       "lifted there, 2 a circle of radius 0 (CI 0); any other number leaves flashes out");
+    cutter->callback([&options, &status] { status = RunCutter(options); });
+}
+
+// ---- import and explore ----
+
+// No window can be shown: no display to show it on, or windows are kept closed.
+bool NoDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && std::string_view(platform).starts_with("offscreen"))
+        return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
+}
+
+// The short names of the CAM file types, by number.
+constexpr const char* kCamTypeNames[CAM_FILE::TypeCount] = {"ENVIRONMENT",
+                                                            "APERTURE",
+                                                            "HPGL",
+                                                            "GERBER",
+                                                            "NC-Excellon",
+                                                            "NC-Wessel",
+                                                            "NC-Sieb & Meyer",
+                                                            "NC-TAP Drill",
+                                                            "MDA",
+                                                            "EXT. GERBER",
+                                                            "ZIP",
+                                                            "PAK",
+                                                            "ARJ",
+                                                            "LZH",
+                                                            "DXF",
+                                                            "BIN",
+                                                            "JOB",
+                                                            "F04",
+                                                            "DPF",
+                                                            "BMP",
+                                                            "Error File",
+                                                            "Brightcheck",
+                                                            "GDS_TXT",
+                                                            "IPC-2581",
+                                                            "ADI - netlist format",
+                                                            "ADI - database format",
+                                                            "ATF",
+                                                            "Boeing",
+                                                            "Cadence/Allegro",
+                                                            "Fabmaster - Nail",
+                                                            "GerbTool",
+                                                            "IPC-D-350",
+                                                            "IPC-D-356",
+                                                            "Luther & Maelzer",
+                                                            "Mentor",
+                                                            "NTD",
+                                                            "ODB++",
+                                                            "Optrotech/Orbotech",
+                                                            "Pads",
+                                                            "Pcad",
+                                                            "Rockwell",
+                                                            "Scicards",
+                                                            "TIF",
+                                                            "Net Source 1",
+                                                            "Net Source 2",
+                                                            "Net Uknown",
+                                                            "Net Error",
+                                                            "Gerber Job File"};
+
+// The three-letter name of a layer kind; "-" for none.
+std::string LayerName(LayerKind kind) {
+    static constexpr const char* kFirst[] = {"SIG", "PAD", "DRI", "VIA", "VID", "CPU", "CPL",
+                                             "SKU", "SKL", "MSU", "MSL", "SPU", "SPL"};
+    static constexpr const char* kGroups[] = {"GD", "GS", "PW", "PS"};
+    static constexpr const char* kFrom33[] = {"OTH", "BOL", "NFL"};
+    static constexpr const char* kFrom135[] = {"PTH", "NTH", "BLI", "BUR", "ROU", "RPE", "RNE", "RPI", "RNI",
+                                               "PLA", "SCG", "STU", "STL", "CMU", "CML", "BDU", "BDL"};
+    const int code = static_cast<int>(kind);
+    if (code <= 12)
+        return kFirst[code];
+    if (code <= 32)
+        return std::string(kGroups[(code - 13) / 5]) + std::to_string((code - 13) % 5 + 1);
+    if (code <= 35)
+        return kFrom33[code - 33];
+    if (code <= 134) {
+        const int plane = code - 35;
+        return std::string(plane < 10 ? "P0" : "P") + std::to_string(plane);
+    }
+    if (code <= 151)
+        return kFrom135[code - 135];
+    return "-";
+}
+
+std::string FormatG(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// One row of the table of records.
+std::vector<std::string> RecordRow(const CFileInfo& r) {
+    const bool typed = r.m_type >= 0 && r.m_type < CAM_FILE::TypeCount;
+    const bool formatted = r.HasNumberFormat();
+    const bool measured = formatted || r.m_type == CAM_FILE::Mda;
+    static constexpr const char* kZeros[] = {"trailing", "leading", "none", "decimal"};
+    const int zeros = static_cast<int>(r.m_zeroMode);
+    std::vector<std::string> row;
+    row.push_back(ReplaceChar(r.m_fileName, '\t', ' '));
+    row.push_back(typed ? kCamTypeNames[r.m_type] : std::to_string(r.m_type));
+    row.push_back(LayerName(r.m_layerKind));
+    row.push_back(measured ? (r.m_english ? "in" : "mm") : "-");
+    row.push_back(formatted && zeros != CFileInfo::ExplicitDecimalPoint
+                      ? std::to_string(r.m_intDigits) + "." + std::to_string(r.m_decDigits)
+                      : "-");
+    row.push_back(formatted && zeros >= 0 && zeros <= 3 ? kZeros[zeros] : "-");
+    row.push_back(measured ? (r.m_absolute ? "absolute" : "incremental") : "-");
+    const bool sized = measured && r.m_boardWidth >= 0 && r.m_boardHeight >= 0;
+    row.push_back(sized ? FormatG(r.m_boardWidth) : "-");
+    row.push_back(sized ? FormatG(r.m_boardHeight) : "-");
+    row.push_back(r.m_type == CAM_FILE::Aperture && r.m_apertureSource != 255
+                      ? std::to_string(r.m_apertureSource)
+                      : "-");
+    return row;
+}
+
+// The heading and the rows, separated by TABs; on a terminal, aligned in columns.
+void PrintTable(const std::vector<CFileInfo>& records) {
+    std::vector<std::vector<std::string>> rows;
+    rows.push_back(
+        {"name", "type", "layer", "units", "digits", "zeros", "coordinates", "width", "height", "source"});
+    for (const CFileInfo& r : records)
+        rows.push_back(RecordRow(r));
+    const bool aligned = isatty(STDOUT_FILENO) != 0;
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 == row.size())
+                break;
+            if (aligned)
+                line.append(widths[i] - row[i].size() + 2, ' ');
+            else
+                line += '\t';
+        }
+        std::cout << line << '\n';
+    }
+}
+
+struct ImportOptions {
+    std::string source;
+    std::string settings;
+    bool quiet = false;
+};
+
+int RunImport(const ImportOptions& options) {
+    const bool noWindow = options.quiet || NoDisplay();
+    if (options.quiet)
+        KeepWindowsClosed();
+    std::string settings = options.settings;
+    std::error_code error;
+    if (!options.source.empty()) {
+        if (!fs::exists(options.source, error)) {
+            PrintFailure("import", "\"" + options.source + "\" does not exist");
+            return ExitFailure;
+        }
+        const bool archive = !fs::is_directory(options.source, error);
+        AddItem(settings, archive ? "Zip" : "Dir", ReplaceChar(options.source, ',', '\t'));
+    }
+    // Without a window the rows are printed as they are, without asking for confirmation.
+    if (noWindow)
+        AddItem(settings, "ShowImportDialog", "False");
+
+    IMPORT_DIR_INFO info;
+    info.path = fs::current_path(error).string();
+    info.settingsIn = settings.c_str();
+    info.verboseMode = options.quiet ? KSV_QUIET : KSV_INTERACTIVE;
+    SeparatedList list;
+    GetImportDirectoryInformation(&info, &list);
+    if (info.settingsOut.empty()) {
+        PrintFailure("import", options.source.empty() && noWindow
+                                   ? "cancelled: no folder was chosen (give it as FOLDER or ARCHIVE)"
+                                   : "the import was cancelled or found nothing to scan");
+        return ExitFailure;
+    }
+    PrintTable(info.results);
+    std::cout.flush();
+    // A viewer removes the unpacked folder of an archive once it has loaded the files.
+    if (info.archiveMode == 1 && !info.path.empty()) {
+        const fs::path unpacked = fs::path(info.path).lexically_normal();
+        fs::remove_all(unpacked.has_filename() ? unpacked : unpacked.parent_path(), error);
+    }
+    return 0;
+}
+
+void AddImportCommand(CLI::App& app, ImportOptions& options, int& status) {
+    CLI::App* import = app.add_subcommand("import",
+                                          "Import a folder or an archive of CAM files "
+                                          "(GetImportDirectoryInformation)");
+    import->footer(
+        "Prints a heading and a row for each file, in import order: name type layer units digits zeros "
+        "coordinates width height source. With --quiet, or without a display, the rows are printed "
+        "without showing Scan Results.");
+    import->add_option("SOURCE", options.source, "The folder or archive; without it the folder picker opens");
+    import->add_option(
+        "--settings", options.settings,
+        "A settings text \"key=value, key=value\" (MinSizeX, ScanForNetlists, ShowImportDialog, ...)");
+    import->add_flag("--quiet", options.quiet, "Keep the library's messages back and open no window");
+    import->callback([&options, &status] { status = RunImport(options);
+});
+}  // namespace
+
+void AddExploreCommand(CLI::App& app, std::string& folder, int& status) {
+    CLI::App* explore =
+        app.add_subcommand("explore", "List the recognised files of a folder (ExploreDirectory)");
+    explore->footer("Prints the items \"name=type\" joined by \", \".");
+    explore->add_option("FOLDER", folder, "The folder")->required();
+    explore->callback([&folder, &status] {
+        if (NoDisplay())
+            KeepWindowsClosed();
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            PrintFailure("explore", "\"" + folder + "\" is no folder");
+            status = ExitFailure;
+            return;
+        }
+        std::cout << ExploreDirectory(folder.c_str()) << '\n';
+        status = 0;
+    });
+}
+
+// ---- type, guess and autoload ----
+
+int RunType(const std::vector<std::string>& files) {
+    if (NoDisplay())
+        KeepWindowsClosed();
+    int status = 0;
+    for (const std::string& file : files) {
+        std::cout << file << '\t' << FileType(file.c_str()) << '\n';
+        std::error_code error;
+        if (!fs::exists(file, error)) {
+            PrintFailure("type", file + ": no such file");
+            status = ExitFailure;
+        }
+    }
+    return status;
+}
+
+void AddTypeCommand(CLI::App& app, std::vector<std::string>& files, int& status) {
+    CLI::App* type = app.add_subcommand("type", "Name the CAM file type of each file (FileType)");
+    type->footer(
+        "Prints for each file its name, a TAB and the short type name, which is empty when no type "
+        "matched.");
+    type->add_option("FILE", files, "The files")->required();
+    type->callback([&files, &status] { status = RunType(files); });
+}
+
+struct GuessOptions {
+    std::string file;
+    std::string settings;
+    bool quiet = false;
+};
+
+int RunGuess(const GuessOptions& options) {
+    const bool noWindow = options.quiet || NoDisplay();
+    if (options.quiet)
+        KeepWindowsClosed();
+    IMPORT_GUESSFILE guess;
+    guess.path = options.file.c_str();
+    // Without a window the record is printed as it was measured, without asking for confirmation.
+    const bool found = GuessFileType(&guess, noWindow ? KSV_QUIET : KSV_INTERACTIVE,
+                                     options.settings.empty() ? nullptr : options.settings.c_str());
+    if (!found) {
+        std::error_code error;
+        if (!fs::exists(options.file, error))
+            PrintFailure("guess", options.file + ": no such file");
+        else if (guess.info.m_type == CAM_FILE::Environment)
+            PrintFailure("guess", "no file type matches " + options.file);
+        else
+            PrintFailure("guess", "cancelled");
+        return ExitFailure;
+    }
+    PrintTable({guess.info});
+    return 0;
+}
+
+void AddGuessCommand(CLI::App& app, GuessOptions& options, int& status) {
+    CLI::App* guess = app.add_subcommand("guess", "Identify and measure one file (GuessFileType)");
+    guess->footer(
+        "Prints a heading and a row: name type layer units digits zeros coordinates width height source. "
+        "With --quiet, or without a display, the row is printed without showing the result for "
+        "confirmation.");
+    guess->add_option("FILE", options.file, "The file")->required();
+    guess->add_option(
+        "--settings", options.settings,
+        "A settings text \"key=value, key=value\" (MinSizeX, MaxSizeX, BoardUnits, GerberUnits, "
+        "DrillUnits, ScanForData, ...); without it the saved settings");
+    guess->add_flag("--quiet", options.quiet, "Keep the library's messages back and open no window");
+    guess->callback([&options, &status] { status = RunGuess(options); });
+}
+
+struct AutoloadOptions {
+    std::string gerber;
+    std::string units;
+    std::string params;
+    bool quiet = false;
+};
+
+// When the file was last written; nullopt when it is not there.
+std::optional<fs::file_time_type> WriteTime(const fs::path& file) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(file, error);
+    if (error)
+        return std::nullopt;
+    return time;
+}
+
+int RunAutoload(const AutoloadOptions& options) {
+    if (options.quiet)
+        KeepWindowsClosed();
+    std::error_code error;
+    const fs::path gerber = fs::absolute(ReplaceChar(options.gerber, '\\', '/'), error).lexically_normal();
+    if (!fs::is_regular_file(gerber, error)) {
+        PrintFailure("autoload", options.gerber + ": no such file");
+        return ExitFailure;
+    }
+    std::string params;
+    if (!options.units.empty())
+        AddItem(params, "Units", options.units);
+    const std::string extra = Trim(options.params);
+    if (!extra.empty()) {
+        if (!params.empty())
+            params += ", ";
+        params += extra;
+    }
+
+    const std::string gerberPath = gerber.string();
+    IMPORT_APERTURE_INFO info;
+    info.wildcardImport = 0;
+    info.verboseMode = options.quiet ? KSV_QUIET : KSV_INTERACTIVE;
+    info.gerberFlags = 11;
+    info.integerDigits = 3;
+    info.decimalDigits = 6;
+    info.previousSourceId = 255;
+    info.gerberPath = gerberPath.c_str();
+    info.pathIsApertureList = 0;
+    info.params = params.empty() ? nullptr : params.c_str();
+
+    // The list is looked for beside the Gerber file, and converted into that folder.
+    const fs::path environment = EnvironmentFileOf(gerber);
+    const std::optional<fs::file_time_type> before = WriteTime(environment);
+    if (!AutoKestrovane(&info)) {
+        PrintFailure("autoload",
+                     "no aperture list was converted for " + options.gerber +
+                         ": none beside it is recognised, the one chosen is not, or the choice was "
+                         "cancelled");
+        return ExitFailure;
+    }
+    const std::optional<fs::file_time_type> after = WriteTime(environment);
+    if (after.has_value() && after != before)
+        std::cout << environment.string() << '\n';
+    else
+        PrintFailure("autoload", options.gerber + " defines its own apertures: no aperture list is needed");
+    std::cout << info.result << '\n';
+    return 0;
+}
+
+void AddAutoloadCommand(CLI::App& app, AutoloadOptions& options, int& status) {
+    CLI::App* autoload = app.add_subcommand(
+        "autoload", "Import the aperture list of a Gerber file being loaded (AutoKestrovane)");
+    autoload->footer(
+        "The list is the file beside the Gerber file with the same name and another extension; with several, "
+        "or none, a dialog asks. Prints the path of the environment file and the result list.");
+    autoload->add_option("GERBER", options.gerber, "The Gerber file")->required();
+    autoload->add_option("--units", options.units,
+                         "The units of the list when it does not state them (inches, mils, mm, ...): the "
+                         "parameter Units");
+    autoload->add_option("--params", options.params, "A parameter list \"key=value, key=value\"");
+    autoload->add_flag("--quiet", options.quiet, "Keep the library's messages back and open no window");
+    autoload->callback([&options, &status] { status = RunAutoload(options); });
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,6 +689,24 @@ int main(int argc, char** argv) {
 
     ConvertOptions convert;
     AddConvertCommand(app, convert, status);
+
+    CutterOptions cutter;
+    AddCutterCommand(app, cutter, status);
+
+    ImportOptions import;
+    AddImportCommand(app, import, status);
+
+    std::string exploreFolder;
+    AddExploreCommand(app, exploreFolder, status);
+
+    std::vector<std::string> typeFiles;
+    AddTypeCommand(app, typeFiles, status);
+
+    GuessOptions guess;
+    AddGuessCommand(app, guess, status);
+
+    AutoloadOptions autoload;
+    AddAutoloadCommand(app, autoload, status);
 
     try {
         app.parse(argc, argv);

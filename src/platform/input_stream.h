@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrovane {
@@ -22,6 +23,14 @@ class InputStream {
     int Get() { return next_ < end_ ? static_cast<unsigned char>(buffer_[next_++]) : Fill(); }
     // Pushes one byte back; the next Get returns it.
     void Unget(int byte);
+    // The bytes that Get would return next without reading the file, for a reader that scans
+    // many bytes at once; empty when none are buffered (Get then reads on). Valid until the next
+    // call of any other member.
+    std::string_view Buffered() const {
+        return pushedBack_ >= 0 ? std::string_view() : std::string_view(buffer_.data() + next_, end_ - next_);
+    }
+    // Consumes n bytes of Buffered() (at most its size), as n calls of Get would.
+    void Skip(std::size_t n) { next_ += n < end_ - next_ ? n : end_ - next_; }
     // Back to the first byte; clears the end and the error.
     void Rewind();
 

@@ -92,7 +92,7 @@ ConvertedList ConvertList(const TempFolder& folder, std::string_view list, std::
 
     ConvertedList out;
     ::testing::internal::CaptureStderr();
-    out.result = ConvertApertureFile(c, file.string(), false, false, false, "", callInfo);
+    out.result = ConvertBuiltInApertureFile(c, file.string(), false, callInfo);
     out.messages = ::testing::internal::GetCapturedStderr();
     std::filesystem::current_path(previousFolder);
 

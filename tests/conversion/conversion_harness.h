@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs an aperture list through the whole conversion, as the import does (ConvertApertureFile on
+// Runs an aperture list through the whole conversion, as the import does (ConvertBuiltInApertureFile on
 // a file in a folder of its own), and takes the environment file apart, so that a reader's test
 // compares the records it wrote:
 //
@@ -23,7 +23,7 @@
 namespace kestrovane::testing {
 
 struct ConvertedList {
-    // What ConvertApertureFile returned.
+    // What ConvertBuiltInApertureFile returned.
     bool result = false;
     // The environment file with LF line ends; empty when none was written.
     std::string environment;

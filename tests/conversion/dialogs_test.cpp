@@ -150,7 +150,7 @@ TEST_F(DialogsTest, ConversionWithErrorsShowsItsReport) {
         shownReport = TempFolder::Read(c.errors.ErrorFilePath);
         QTest::mouseClick(Child<QPushButton>(window, "okButton"), Qt::LeftButton);
     }});
-    ConvertApertureFile(c, file.string(), true, false, false, "", info);
+    ConvertBuiltInApertureFile(c, file.string(), true, info);
     EXPECT_EQ(title, "Error Report Generated");
     EXPECT_EQ(message.rfind("Error messages were output to QDV", 0), 0u);
     EXPECT_EQ(shownReport, Crlf("Quandrivel - KestroVane Error File -\n"

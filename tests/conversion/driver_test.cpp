@@ -1,4 +1,4 @@
-// Whole conversions of small "Ap Source 7" lists through ConvertApertureFile, down to the bytes of
+// Whole conversions of small "Ap Source 7" lists through ConvertBuiltInApertureFile, down to the bytes of
 // the environment file.
 
 #include <gmock/gmock.h>
@@ -27,7 +27,7 @@ class DriverTest : public ConversionTest {
     bool Convert(const std::string& list, std::string* environment = nullptr, const char* name = "list.txt") {
         const std::filesystem::path file = folder.Write(name, list);
         c.CurrentApertureSource = ApSource7Source;
-        const bool result = ConvertApertureFile(c, file.string(), false, false, false, "", info);
+        const bool result = ConvertBuiltInApertureFile(c, file.string(), false, info);
         if (environment != nullptr)
             *environment = TempFolder::Read(folder.path() / "__wtmp__.env");
         return result;
@@ -102,7 +102,7 @@ TEST_F(DriverTest, ConvertsListsToTheirEnvironmentFiles) {
         IMPORT_APERTURE_INFO caseInfo;
         const std::filesystem::path file = folder.Write("list.txt", test.list);
         conversion.CurrentApertureSource = ApSource7Source;
-        ASSERT_TRUE(ConvertApertureFile(conversion, file.string(), false, false, false, "", caseInfo));
+        ASSERT_TRUE(ConvertBuiltInApertureFile(conversion, file.string(), false, caseInfo));
         EXPECT_EQ(TempFolder::Read(folder.path() / "__wtmp__.env"), Crlf(test.environment));
     }
 }
@@ -122,7 +122,7 @@ TEST_F(DriverTest, WildcardImportShowsNoSummary) {
     const std::filesystem::path file = folder.Write("list.txt", "D10 ROUND 0.05\nD11 ROUND 0.06\n");
     c.CurrentApertureSource = ApSource7Source;
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(ConvertApertureFile(c, file.string(), true, false, false, "", info));
+    EXPECT_TRUE(ConvertBuiltInApertureFile(c, file.string(), true, info));
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), Not(HasSubstr("Shapes:")));
 }
 
@@ -207,7 +207,7 @@ TEST_F(DriverTest, MissingListFailsWithErrorTwo) {
     c.CurrentApertureSource = ApSource7Source;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(
-        ConvertApertureFile(c, (folder.path() / "none.txt").string(), false, false, false, "", info));
+        ConvertBuiltInApertureFile(c, (folder.path() / "none.txt").string(), false, info));
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Error number 2:\nError opening "));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "__wtmp__.env"));
     EXPECT_EQ(ErrorFilesLeft(), 0);
@@ -226,7 +226,7 @@ TEST_F(DriverTest, FormatWithoutReaderOrUnknownIdFailsCleanly) {
         SCOPED_TRACE(id);
         c.CurrentApertureSource = static_cast<ApertureSourceId>(id);
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(ConvertApertureFile(c, file.string(), false, false, false, "", info));
+        EXPECT_FALSE(ConvertBuiltInApertureFile(c, file.string(), false, info));
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_THAT(err, HasSubstr(IsApertureSource(id) ? std::string("The aperture list format ") +
                                                               ApertureSourceName(id) + " is not available."
@@ -240,7 +240,7 @@ TEST_F(DriverTest, PathsAreAbsoluteUpperCasedForMessagesAndOpenedAsSpelled) {
     folder.Write("job/list.txt", "D10 ROUND 0.05\nD11 ROUND 0.06\n");
     std::filesystem::current_path(folder.path());
     c.CurrentApertureSource = ApSource7Source;
-    EXPECT_TRUE(ConvertApertureFile(c, "job\\list.txt", true, false, false, "", info));
+    EXPECT_TRUE(ConvertBuiltInApertureFile(c, "job\\list.txt", true, info));
     const std::string real =
         (std::filesystem::canonical(folder.path()) / "job" / "list.txt").generic_string();
     EXPECT_EQ(std::filesystem::canonical(c.out.ApertureFileRealPath).generic_string(), real);
@@ -251,29 +251,6 @@ TEST_F(DriverTest, PathsAreAbsoluteUpperCasedForMessagesAndOpenedAsSpelled) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "job" / "__wtmp__.env"));
     EXPECT_EQ(std::filesystem::canonical(std::filesystem::current_path()),
               std::filesystem::canonical(folder.path() / "job"));
-}
-
-TEST_F(DriverTest, WizardLayoutsGoToTheWizard) {
-    struct Call {
-        bool openSaved = false;
-        std::string typeName;
-        int count = 0;
-    };
-    static Call call;
-    call = {};
-    const std::filesystem::path file = folder.Write("list.txt", "D10 ROUND 0.05\n");
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(ConvertApertureFile(c, file.string(), false, true, false, "Layout", info));
-    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("wizard is not available"));
-    c.RunApertureWizard = [](Conversion&, bool openSaved, const std::string& typeName) {
-        call = {openSaved, typeName, call.count + 1};
-        return true;
-    };
-    EXPECT_TRUE(ConvertApertureFile(c, file.string(), false, true, false, "Layout", info));
-    EXPECT_TRUE(ConvertApertureFile(c, file.string(), false, false, true, "", info));
-    EXPECT_EQ(call.count, 2);
-    EXPECT_FALSE(call.openSaved);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "__wtmp__.env"));
 }
 
 // ---- Trial reads ----

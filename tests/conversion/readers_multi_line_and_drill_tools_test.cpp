@@ -310,7 +310,7 @@ class MultiLineReadersTest : public ConversionTest {
                 c.CurrentApertureSource = static_cast<ApertureSourceId>(id);
         }
         ::testing::internal::CaptureStderr();
-        const bool result = ConvertApertureFile(c, file.string(), false, false, false, "", info);
+        const bool result = ConvertBuiltInApertureFile(c, file.string(), false, info);
         messages = ::testing::internal::GetCapturedStderr();
         return result;
     }

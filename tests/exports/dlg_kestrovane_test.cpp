@@ -13,12 +13,14 @@
 #include "platform/gui.h"
 
 // Qt after the library's headers: its keyword macros ("emit") would rename their members.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -26,17 +28,23 @@
 namespace kestrovane::testing {
 namespace {
 
-std::vector<std::string> Layouts(int count) {
-    std::vector<std::string> titles;
-    for (int i = 0; i < count; ++i)
-        titles.push_back("Layout " + std::to_string(i));
-    return titles;
+template <typename T>
+T& Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr)
+        throw std::runtime_error(std::string("no control ") + name);
+    return *child;
 }
 
 class ImportDialogTest : public ImportTest {
   protected:
-    void SetLayouts(int count) {
-        module_.hooks.ListWizardLayouts = [count](Conversion&) { return Layouts(count); };
+    // A wizard directory that holds exactly "Layout 0" to "Layout <count - 1>".
+    std::filesystem::path SetLayouts(int count) {
+        std::filesystem::remove_all(folder_.path() / "layouts");
+        std::vector<std::pair<std::string, CWizardTemplate>> layouts;
+        for (int i = 0; i < count; ++i)
+            layouts.emplace_back("Layout " + std::to_string(i), MilsLayout());
+        return UseLayouts(layouts);
     }
 };
 
@@ -71,34 +79,21 @@ TEST_F(ImportDialogTest, GuessTypeSelectsWhatRecognisesTheFile) {
     SetLayouts(2);
     CDlgKestrovane dialog(module_, true, "", "");
     dialog.FillTypeList();
-    const std::string list = WriteList("board.apr", kMilsList);
+    const std::string list = WriteList("board.apr", kGuessableMilsList);
 
-    // Nothing guesses yet: the selection stays and the user is told.
-    dialog.SelectIndex(5);
-    ::testing::internal::CaptureStderr();
-    dialog.OnGuessType(list);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot be guessed yet"), std::string::npos);
-    EXPECT_EQ(dialog.SelectedIndex(), 5);
-    EXPECT_EQ(module_.conversion.out.ApertureFilePath, list);
-
-    ApertureSourceId guess = ApSource7Source;
-    module_.hooks.GuessApertureSourceOfFile = [&guess](Conversion& c, const std::string&) {
-        EXPECT_TRUE(IsQuietMode(c));
-        return guess;
-    };
     dialog.OnGuessType(list);
     EXPECT_EQ(dialog.SelectedIndex(), 2 + ApSource7Source);
+    EXPECT_EQ(module_.conversion.out.ApertureFilePath, list);
     EXPECT_FALSE(IsQuietMode(module_.conversion));
 
-    guess = NoApertureSource;
+    const std::string note = WriteList("note.txt", "A note\r\n");
     ::testing::internal::CaptureStderr();
-    dialog.OnGuessType(list);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Not familiar with format of " + list + ".\n");
+    dialog.OnGuessType(note);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Not familiar with format of " + note + ".\n");
     EXPECT_EQ(dialog.SelectedIndex(), -1);
 
-    module_.hooks.FindMatchingWizardLayout = [](Conversion&, const std::string&) {
-        return std::string("Layout 1");
-    };
+    // A saved layout that recognises the file is chosen before the built-in formats.
+    folder_.Write("layouts/Layout 1.wzd", WizardTemplateText(MilsLayout({"Aperture Table"})));
     dialog.OnGuessType(list);
     EXPECT_EQ(dialog.SelectedIndex(), 1);
 
@@ -107,20 +102,25 @@ TEST_F(ImportDialogTest, GuessTypeSelectsWhatRecognisesTheFile) {
 }
 
 TEST_F(ImportDialogTest, OptionsListTheLayoutsAnewAndKeepTheSelection) {
-    int layouts = 2;
-    module_.hooks.ListWizardLayouts = [&layouts](Conversion&) { return Layouts(layouts); };
-    std::optional<bool> answer = true;
-    bool shownWith = true;
-    module_.hooks.ShowOptions = [&](Conversion&, bool autoLoad) {
-        shownWith = autoLoad;
-        return answer;
-    };
+    const std::filesystem::path layouts = SetLayouts(2);
     CDlgKestrovane dialog(module_, true, "", "");
     dialog.m_typeName = "Ap Source 7";
     dialog.FillTypeList();
 
-    layouts = 3;
-    dialog.OnOptions();
+    bool shownWith = true;
+    {
+        // A layout saved meanwhile; OK with autoload checked.
+        ScopedModalDrivers drivers({[&](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), "Options");
+            QCheckBox& autoLoad = Child<QCheckBox>(window, "autoLoadCheck");
+            shownWith = autoLoad.isChecked();
+            autoLoad.setChecked(true);
+            folder_.Write("layouts/Layout 2.wzd", WizardTemplateText(MilsLayout()));
+            QTest::mouseClick(Child<QDialogButtonBox>(window, "buttons").button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        }});
+        dialog.OnOptions();
+    }
     EXPECT_FALSE(shownWith);
     EXPECT_TRUE(dialog.m_autoLoad);
     EXPECT_EQ(dialog.m_wizardCount, 3);
@@ -128,42 +128,39 @@ TEST_F(ImportDialogTest, OptionsListTheLayoutsAnewAndKeepTheSelection) {
     EXPECT_EQ(dialog.SourceChosen(), ApSource7Source);
 
     dialog.SelectIndex(1);  // "Layout 1"
-    layouts = 1;
-    dialog.OnOptions();
+    std::filesystem::remove(layouts / "Layout 1.wzd");
+    std::filesystem::remove(layouts / "Layout 2.wzd");
+    {
+        ScopedModalDrivers drivers({[](QWidget& window) {
+            QTest::mouseClick(Child<QDialogButtonBox>(window, "buttons").button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        }});
+        dialog.OnOptions();
+    }
     EXPECT_EQ(dialog.SelectedIndex(), -1);
     EXPECT_EQ(dialog.TypeList()[1], "Alpha-C");
 
     // Cancel changes nothing.
-    answer = std::nullopt;
-    layouts = 4;
-    dialog.OnOptions();
+    folder_.Write("layouts/Layout 3.wzd", WizardTemplateText(MilsLayout()));
+    {
+        ScopedModalDrivers drivers({[](QWidget& window) { dynamic_cast<QDialog&>(window).reject(); }});
+        dialog.OnOptions();
+    }
     EXPECT_EQ(dialog.m_wizardCount, 1);
     EXPECT_TRUE(dialog.m_autoLoad);
 }
 
-TEST_F(ImportDialogTest, UseWizardNeedsAFileAndTheWizard) {
+TEST_F(ImportDialogTest, UseWizardNeedsAFile) {
     CDlgKestrovane dialog(module_, true, "", "");
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(dialog.OnUseWizard(""));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Select a file.\n");
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(dialog.OnUseWizard("/data/board.apr"));
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("wizard is not available"), std::string::npos);
-    module_.conversion.RunApertureWizard = RecordWizardCall;
     EXPECT_TRUE(dialog.OnUseWizard("/data/board.apr"));
     EXPECT_TRUE(dialog.m_useWizard);
     EXPECT_EQ(dialog.m_wizardFile, "/data/board.apr");
 }
 
 // ---- The window ----
-
-template <typename T>
-T& Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr)
-        throw std::runtime_error(std::string("no control ") + name);
-    return *child;
-}
 
 // Names the file, picks the type and presses Open.
 ScopedModalDrivers::Driver ChooseFileAndType(std::string path, std::string type) {
@@ -245,8 +242,7 @@ TEST_F(ImportDialogTest, AFileAndATypeChosenInTheDialogAreConvertedAndRecorded) 
 }
 
 TEST_F(ImportDialogTest, WithoutATypeTheChosenFileIsGuessedAndTheGuessRecorded) {
-    const std::string list = WriteList("board.apr", kMilsList);
-    module_.hooks.GuessApertureSourceOfFile = [](Conversion&, const std::string&) { return ApSource7Source; };
+    const std::string list = WriteList("board.apr", kGuessableMilsList);
     ScopedModalDrivers drivers({ChooseFileAndType(list, ""), Accept()});
     IMPORT_APERTURE_INFO info = SingleImport();
     ASSERT_TRUE(RunKestrovane(module_, info));
@@ -254,7 +250,7 @@ TEST_F(ImportDialogTest, WithoutATypeTheChosenFileIsGuessedAndTheGuessRecorded) 
 }
 
 TEST_F(ImportDialogTest, AFileThatCannotBeGuessedBringsTheDialogBack) {
-    const std::string list = WriteList("board.apr", kMilsList);
+    const std::string list = WriteList("board.apr", "A note\r\n");
     bool told = false;
     ScopedModalDrivers drivers({ChooseFileAndType(list, ""),
                                 [&told](QWidget& box) {
@@ -277,31 +273,42 @@ TEST_F(ImportDialogTest, AFileThatCannotBeGuessedBringsTheDialogBack) {
 
 TEST_F(ImportDialogTest, UseWizardEndsTheDialogAndRunsTheWizardOnTheFile) {
     const std::string list = WriteList("board.apr", kMilsList);
-    module_.conversion.RunApertureWizard = RecordWizardCall;
+    std::string wizard;
     ScopedModalDrivers drivers({[list](QWidget& window) {
-        Child<QLineEdit>(window, "fileNameEdit").setText(QString::fromStdString(list));
-        QTest::mouseClick(&Child<QPushButton>(window, "useWizardButton"), Qt::LeftButton);
-    }});
+                                    Child<QLineEdit>(window, "fileNameEdit").setText(QString::fromStdString(list));
+                                    QTest::mouseClick(&Child<QPushButton>(window, "useWizardButton"),
+                                                      Qt::LeftButton);
+                                },
+                                [&wizard](QWidget& window) {
+                                    // A new layout of the file: step 1 with its three lines.
+                                    wizard = window.windowTitle().toStdString() + " " +
+                                             std::to_string(Child<QListWidget>(window, "fileLines").count());
+                                    dynamic_cast<QDialog&>(window).reject();
+                                }});
     IMPORT_APERTURE_INFO info = SingleImport();
-    EXPECT_TRUE(RunKestrovane(module_, info));
-    EXPECT_TRUE(LastWizardCall().called);
-    EXPECT_FALSE(LastWizardCall().openSaved);
+    // Cancelled in the wizard: nothing converted, but the choice is recorded.
+    EXPECT_FALSE(RunKestrovane(module_, info));
+    EXPECT_EQ(wizard, "Aperture File Wizard - Step 1 of 5 3");
     EXPECT_EQ(info.result, "FileName=" + list + ", FileType=, AutoLoadGerberFiles=False");
 }
 
 TEST_F(ImportDialogTest, GuessTypeAndOptionsWorkInTheWindow) {
     SetLayouts(1);
-    const std::string list = WriteList("board.apr", kMilsList);
-    module_.hooks.GuessApertureSourceOfFile = [](Conversion&, const std::string&) { return ApSource7Source; };
-    module_.hooks.ShowOptions = [](Conversion&, bool) { return std::optional<bool>(true); };
+    const std::string list = WriteList("board.apr", kGuessableMilsList);
     ScopedModalDrivers drivers(
         {[list](QWidget& window) {
              Child<QLineEdit>(window, "fileNameEdit").setText(QString::fromStdString(list));
              QTest::mouseClick(&Child<QPushButton>(window, "guessTypeButton"), Qt::LeftButton);
              EXPECT_EQ(Child<QComboBox>(window, "typeCombo").currentText(), "Ap Source 7");
+             // The options dialog, with autoload checked (next driver).
              QTest::mouseClick(&Child<QPushButton>(window, "optionsButton"), Qt::LeftButton);
              EXPECT_EQ(Child<QComboBox>(window, "typeCombo").currentText(), "Ap Source 7");
              QTest::mouseClick(Child<QDialogButtonBox>(window, "buttonBox").button(QDialogButtonBox::Open),
+                               Qt::LeftButton);
+         },
+         [](QWidget& window) {
+             Child<QCheckBox>(window, "autoLoadCheck").setChecked(true);
+             QTest::mouseClick(Child<QDialogButtonBox>(window, "buttons").button(QDialogButtonBox::Ok),
                                Qt::LeftButton);
          },
          Accept()});

@@ -13,12 +13,21 @@
 
 #include "common/temp_folder.h"
 #include "exports/module.h"
+#include "platform/files.h"
+#include "wizard/layout_matching.h"
+#include "wizard/wizard_template.h"
 
 namespace kestrovane::testing {
 
 // A list of the "Ap Source 7" format in mils, and the environment file it gives.
 inline constexpr const char* kMilsList =
     "Aperture Table - Dimensions in mils\r\n"
+    "D10 ROUND 10\r\n"
+    "D11 RECTANGLE 60 40\r\n";
+// The same list with the column heading that tells the format apart when the list is guessed.
+inline constexpr const char* kGuessableMilsList =
+    "Aperture Table - Dimensions in mils\r\n"
+    "Dcode    Shape     Width/O.D. Height/I.D.     OTHER\r\n"
     "D10 ROUND 10\r\n"
     "D11 RECTANGLE 60 40\r\n";
 inline constexpr const char* kMilsEnvironment =
@@ -46,24 +55,30 @@ inline IMPORT_APERTURE_INFO SingleImport(const std::string& params) {
 }
 IMPORT_APERTURE_INFO SingleImport(std::string&& params) = delete;
 
-// What the wizard was asked to run, through the conversion's hook.
-struct WizardCall {
-    bool called = false;
-    bool openSaved = false;
-    std::string typeName;
-};
-inline WizardCall& LastWizardCall() {
-    static WizardCall call;
-    return call;
-}
-inline bool RecordWizardCall(Conversion& /*c*/, bool openSaved, const std::string& typeName) {
-    LastWizardCall() = {true, openSaved, typeName};
-    return true;
+// A saved wizard layout that reads kMilsList: fields separated by blanks from the second line on,
+// code, shape word, X and Y, in mils. With guess strings it is found by them (guess mode 1).
+inline CWizardTemplate MilsLayout(std::vector<std::string> guessStrings = {}) {
+    CWizardTemplate t;
+    t.unitsIndex = 1;
+    t.startLine = 2;
+    t.space = 1;
+    t.consecutiveAsOne = 1;
+    t.textQualifier = "{none}";
+    t.dCodeField = 1;
+    t.shapeField = 2;
+    t.xField = 3;
+    t.yField = 4;
+    t.shapeWords = {"ROUND", "RECTANGLE"};
+    t.shapeNames = {"Round", "Rectangle"};
+    t.guessMode = guessStrings.empty() ? 0 : 1;
+    t.guessStrings = std::move(guessStrings);
+    return t;
 }
 
 class ImportTest : public ::testing::Test {
   protected:
-    ImportTest() : previousFolder_(std::filesystem::current_path()) { LastWizardCall() = {}; }
+    // No wizard directory, whatever an earlier test of the program stored.
+    ImportTest() : previousFolder_(std::filesystem::current_path()) { SetWizardDirectory(module_.theApp, ""); }
     ~ImportTest() override { std::filesystem::current_path(previousFolder_); }
 
     // A list written into the test's folder; its path as the host passes it.
@@ -71,6 +86,15 @@ class ImportTest : public ::testing::Test {
         return folder_.Write(name, content).string();
     }
     std::filesystem::path EnvironmentFile() const { return folder_.path() / "__wtmp__.env"; }
+    // A wizard directory of the test's own, made the stored one, with the layouts given.
+    std::filesystem::path UseLayouts(const std::vector<std::pair<std::string, CWizardTemplate>>& layouts) const {
+        const std::filesystem::path directory = folder_.path() / "layouts";
+        std::filesystem::create_directories(directory);
+        for (const auto& [name, layout] : layouts)
+            folder_.Write("layouts/" + name + ".wzd", WizardTemplateText(layout));
+        EXPECT_TRUE(SetWizardDirectory(module_.theApp, directory.string()));
+        return directory;
+    }
     // The error files left in the program's temporary folder.
     static std::vector<std::string> ErrorFilesLeft() {
         std::vector<std::string> left;

@@ -8,11 +8,21 @@
 #include "conversion/source_table.h"
 #include "exports/import_fixture.h"
 #include "exports/kestrovane_export.h"
+#include "platform/gui.h"
+
+#include <QAbstractButton>
+#include <QWizard>
+#include <QtTest/QTest>
 
 namespace kestrovane::testing {
 namespace {
 
 using KestrovaneExportTest = ImportTest;
+
+void Click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 TEST_F(KestrovaneExportTest, ConvertsTheListThatTheParametersName) {
     const std::string list = WriteList("board.apr", kMilsList);
@@ -54,15 +64,21 @@ TEST_F(KestrovaneExportTest, ACommaInTheFileNameTravelsAsATab) {
 }
 
 TEST_F(KestrovaneExportTest, ATypeThatIsASavedLayoutRunsTheWizard) {
-    module_.hooks.ListWizardLayouts = [](Conversion&) { return std::vector<std::string>{"Router Report"}; };
-    module_.conversion.RunApertureWizard = RecordWizardCall;
+    UseLayouts({{"Router Report", MilsLayout()}});
     const std::string list = WriteList("board.apr", kMilsList);
+    // A layout is named ignoring case, as its file is.
     const std::string params = "FileN=" + list + ", FileT=router REPORT";
     IMPORT_APERTURE_INFO info = SingleImport(params);
+    std::string shown;
+    ScopedModalDrivers drivers({[&shown](QWidget& window) {
+        // The wizard opens at its last step with the layout filled in.
+        shown = window.windowTitle().toStdString();
+        Click(qobject_cast<QWizard*>(&window)->button(QWizard::FinishButton));
+    }});
     EXPECT_TRUE(RunKestrovane(module_, info));
-    EXPECT_TRUE(LastWizardCall().called);
-    EXPECT_TRUE(LastWizardCall().openSaved);
-    EXPECT_EQ(LastWizardCall().typeName, "router REPORT");
+    EXPECT_EQ(shown, "Aperture File Wizard - Step 5 of 5");
+    // The wizard writes what the built-in reader of the format writes.
+    EXPECT_EQ(TempFolder::Read(EnvironmentFile()), kMilsEnvironment);
     EXPECT_EQ(info.result, params);
 }
 
@@ -71,38 +87,34 @@ TEST_F(KestrovaneExportTest, WithoutATypeTheFileIsGuessed) {
     const std::string params = "FileN=" + list;
     {
         // A saved layout that recognises the file comes first.
-        module_.hooks.FindMatchingWizardLayout = [](Conversion&, const std::string&) {
-            return std::string("Router Report");
-        };
-        module_.hooks.GuessApertureSourceOfFile = [](Conversion&, const std::string&) {
-            return ApSource7Source;
-        };
-        module_.conversion.RunApertureWizard = RecordWizardCall;
+        UseLayouts({{"Router Report", MilsLayout({"Aperture Table", "mils"})}});
         IMPORT_APERTURE_INFO info = SingleImport(params);
+        ScopedModalDrivers drivers({[](QWidget& window) {
+            Click(qobject_cast<QWizard*>(&window)->button(QWizard::FinishButton));
+        }});
         EXPECT_TRUE(RunKestrovane(module_, info));
-        EXPECT_EQ(LastWizardCall().typeName, "Router Report");
-        EXPECT_FALSE(std::filesystem::exists(EnvironmentFile()));
+        EXPECT_EQ(drivers.WindowsShown(), 1u);
+        EXPECT_EQ(TempFolder::Read(EnvironmentFile()), kMilsEnvironment);
     }
     {
         // Then the built-in formats.
-        module_.hooks.FindMatchingWizardLayout = nullptr;
-        std::string guessed;
-        module_.hooks.GuessApertureSourceOfFile = [&guessed](Conversion&, const std::string& path) {
-            guessed = path;
-            return ApSource7Source;
-        };
-        IMPORT_APERTURE_INFO info = SingleImport(params);
+        SetWizardDirectory(module_.theApp, "");
+        std::filesystem::remove(EnvironmentFile());
+        const std::string guessable = WriteList("guessable.apr", kGuessableMilsList);
+        const std::string named = "FileN=" + guessable;
+        IMPORT_APERTURE_INFO info = SingleImport(named);
         EXPECT_TRUE(RunKestrovane(module_, info));
-        EXPECT_EQ(guessed, list);
+        EXPECT_EQ(module_.conversion.CurrentApertureSource, ApSource7Source);
         EXPECT_EQ(TempFolder::Read(EnvironmentFile()), kMilsEnvironment);
     }
 }
 
 TEST_F(KestrovaneExportTest, AnUnansweredDialogLeavesTheRecordAsItWas) {
     const std::string list = WriteList("board.apr", kMilsList);
+    const std::string note = WriteList("note.txt", "A note\r\n");
     // No file; a type that is neither a format nor a layout; a file whose type nothing can guess.
     for (const std::string& params : std::vector<std::string>{
-             std::string(), "FileT=Ap Source 7", "FileN=" + list + ", FileT=Router", "FileN=" + list}) {
+             std::string(), "FileT=Ap Source 7", "FileN=" + list + ", FileT=Router", "FileN=" + note}) {
         SCOPED_TRACE(params);
         IMPORT_APERTURE_INFO info = SingleImport(params);
         info.result = "untouched";

@@ -17,6 +17,7 @@
 #include "support/messages.h"
 #include "support/paths.h"
 #include "ui_CDlgKestrovane.h"
+#include "wizard/dialogs/type_dialogs.h"
 
 namespace kestrovane {
 
@@ -134,11 +135,6 @@ void CDlgKestrovane::OnGuessType(const std::string& path) {
         SelectIndex(found == end ? -1 : static_cast<int>(found - types_.begin()));
         return;
     }
-    if (!CanGuessApertureSource(module_)) {
-        ShowMessageUnlessQuiet(module_.theApp,
-                               "The type of %s cannot be guessed yet.\nPlease select Aperture Type.", path);
-        return;
-    }
     const ApertureSourceId source = GuessApertureSourceQuietly(module_, path);
     if (IsApertureSource(source)) {
         SelectIndex(m_wizardCount + source);
@@ -153,25 +149,16 @@ bool CDlgKestrovane::OnUseWizard(const std::string& path) {
         ShowMessageBox("Select a file.", MessageButtons::Ok, MessageIcon::Information);
         return false;
     }
-    if (module_.conversion.RunApertureWizard == nullptr) {
-        ShowMessageBox("The aperture file wizard is not available yet.", MessageButtons::Ok,
-                       MessageIcon::Information);
-        return false;
-    }
     m_wizardFile = path;
     m_useWizard = true;
     return true;
 }
 
 void CDlgKestrovane::OnOptions() {
-    if (!module_.hooks.ShowOptions) {
-        ShowMessageBox("The options are not available yet.", MessageButtons::Ok, MessageIcon::Information);
+    CDlgOptions options(module_.conversion, m_autoLoad);
+    if (options.DoModal() != DialogOk)
         return;
-    }
-    const std::optional<bool> autoLoad = module_.hooks.ShowOptions(module_.conversion, m_autoLoad);
-    if (!autoLoad.has_value())
-        return;
-    m_autoLoad = *autoLoad;
+    m_autoLoad = options.m_autoLoad;
     // The layouts may have changed with the wizard directory: list them anew, keeping the selected
     // entry where it is still there.
     std::string selectedLayout;

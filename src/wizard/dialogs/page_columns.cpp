@@ -1,0 +1,252 @@
+// Step 2 for fields aligned in columns: the file's lines in a font of fixed pitch, with a line at
+// every field break. A click between two characters sets a break there, a double click on a break
+// removes it.
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWizardPage>
+
+#include <algorithm>
+
+#include "platform/display_text.h"
+#include "platform/message_box.h"
+#include "ui_CPage3b.h"
+#include "wizard/dialogs/page_controls.h"
+#include "wizard/dialogs/wizard_pages.h"
+#include "wizard/run_wizard.h"
+#include "wizard/sample_text.h"
+
+namespace kestrovane {
+
+namespace {
+
+// The text view: draws the visible rows of the page and its breaks, and hands mouse clicks on.
+class BreakView : public QFrame {
+  public:
+    explicit BreakView(CPage3b& page, QWidget* parent) : QFrame(parent), page_(page) {
+        setFrameShape(QFrame::StyledPanel);
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+        setMouseTracking(false);
+        setFocusPolicy(Qt::StrongFocus);
+        setFont(FixedPitchFont(8));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(200, 120);
+    }
+
+    std::function<void()> onResize;
+
+    int RowHeight() const { return fontMetrics().height(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.setClipRect(area);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const QFontMetrics metrics = fontMetrics();
+        const std::vector<std::string> rows = page_.VisibleRows();
+        int y = area.top() + metrics.ascent();
+        for (const std::string& row : rows) {
+            painter.drawText(area.left(), y, DisplayText(row));
+            y += RowHeight();
+        }
+        // A line at each break that falls within the visible columns.
+        const int h = page_.m_horizontalPosition;
+        for (const std::uint32_t b : Breaks()) {
+            const int column = static_cast<int>(b);
+            if (column < h || column > h + page_.m_visibleColumns)
+                continue;
+            const int x = area.left() + (column - h) * page_.m_charWidth;
+            painter.drawLine(x, area.top(), x, area.bottom());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !contentsRect().contains(event->position().toPoint())) {
+            QFrame::mousePressEvent(event);
+            return;
+        }
+        page_.InsertBreak(page_.ColumnAt(event->position().toPoint().x() - contentsRect().left()));
+        update();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !contentsRect().contains(event->position().toPoint())) {
+            QFrame::mouseDoubleClickEvent(event);
+            return;
+        }
+        page_.RemoveBreak(page_.ColumnAt(event->position().toPoint().x() - contentsRect().left()));
+        update();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QFrame::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+
+  private:
+    const std::vector<std::uint32_t>& Breaks() const { return page_.Breaks(); }
+
+    CPage3b& page_;
+};
+
+}  // namespace
+
+struct CPage3b::Window {
+    Ui::CPage3b ui;
+    BreakView* view = nullptr;
+};
+
+CPage3b::CPage3b(CTmplSheet& sheet) : CWizardPage(sheet, Page3bId, "Aperture File Wizard - Step 2 of 5") {}
+
+CPage3b::~CPage3b() = default;
+
+void CPage3b::CreateWindow(QWizardPage& page) {
+    window_ = std::make_unique<Window>();
+    Ui::CPage3b& ui = window_->ui;
+    ui.setupUi(&page);
+    auto* view = new BreakView(*this, &page);
+    view->setObjectName(QStringLiteral("breakView"));
+    ui.viewLayout->replaceWidget(ui.textView, view);
+    delete ui.textView;
+    ui.textView = view;
+    window_->view = view;
+    view->onResize = [this] { LayOutView(); };
+    for (QScrollBar* bar : {ui.horizontalBar, ui.verticalBar}) {
+        bar->setSingleStep(1);
+        bar->hide();
+    }
+    QObject::connect(ui.horizontalBar, &QScrollBar::valueChanged, &page, [this](int value) {
+        m_horizontalPosition = value;
+        window_->view->update();
+    });
+    QObject::connect(ui.verticalBar, &QScrollBar::valueChanged, &page, [this](int value) {
+        m_verticalPosition = value;
+        window_->view->update();
+    });
+}
+
+void CPage3b::DestroyWindow() {
+    window_.reset();
+}
+
+int CPage3b::ColumnAt(int x) const {
+    const int width = std::max(1, m_charWidth);
+    int column = x / width;
+    if (x % width > width / 2)
+        ++column;
+    return column + m_horizontalPosition;
+}
+
+void CPage3b::InsertBreak(int column) {
+    if (column < 0)
+        return;
+    std::vector<std::uint32_t>& breaks = Data().breaks;
+    const auto value = static_cast<std::uint32_t>(column);
+    const auto at = std::lower_bound(breaks.begin(), breaks.end(), value);
+    if (at != breaks.end() && *at == value)
+        return;
+    breaks.insert(at, value);
+    if (window_)
+        window_->view->update();
+}
+
+void CPage3b::RemoveBreak(int column) {
+    if (column < 0)
+        return;
+    std::vector<std::uint32_t>& breaks = Data().breaks;
+    breaks.erase(std::remove(breaks.begin(), breaks.end(), static_cast<std::uint32_t>(column)), breaks.end());
+    if (window_)
+        window_->view->update();
+}
+
+const std::vector<std::uint32_t>& CPage3b::Breaks() const {
+    return sheet_.data.breaks;
+}
+
+std::vector<std::string> CPage3b::VisibleRows() const {
+    std::vector<std::string> rows;
+    const TemplateSheetData& data = sheet_.data;
+    const auto& lines = data.sample.lines;
+    const int h = m_horizontalPosition;
+    for (int i = 0; i < m_visibleRows; ++i) {
+        const int index = m_verticalPosition + i;
+        std::string line = index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
+                                                                   : std::string();
+        ExpandTabs(line);
+        if (static_cast<int>(line.size()) > h)
+            rows.push_back(line.substr(static_cast<std::size_t>(h), static_cast<std::size_t>(m_visibleColumns)));
+        else
+            rows.emplace_back();
+    }
+    return rows;
+}
+
+void CPage3b::LayOutView() {
+    const TemplateSheetData& data = sheet_.data;
+    const int widest = data.sample.widestWidth;
+    const int lines = data.lineCount;
+    if (!window_) {
+        m_visibleColumns = widest;
+        m_visibleRows = lines;
+        return;
+    }
+    Ui::CPage3b& ui = window_->ui;
+    BreakView& view = *window_->view;
+    const QFontMetrics metrics = view.fontMetrics();
+    m_charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+    const int rowHeight = std::max(1, view.RowHeight());
+    const QRect area = view.contentsRect();
+    if (m_charWidth * widest < area.width()) {
+        m_visibleColumns = widest;
+        ui.horizontalBar->hide();
+        m_horizontalPosition = 0;
+    } else {
+        m_visibleColumns = area.width() / m_charWidth;
+        ui.horizontalBar->setRange(0, widest);
+        ui.horizontalBar->setPageStep(std::max(1, m_visibleColumns));
+        ui.horizontalBar->show();
+    }
+    if (lines * rowHeight < area.height()) {
+        m_visibleRows = lines;
+        ui.verticalBar->hide();
+        m_verticalPosition = 0;
+    } else {
+        m_visibleRows = area.height() / rowHeight;
+        ui.verticalBar->setRange(0, lines);
+        ui.verticalBar->setPageStep(std::max(1, m_visibleRows));
+        ui.verticalBar->show();
+    }
+    view.update();
+}
+
+bool CPage3b::OnSetActive() {
+    m_horizontalPosition = 0;
+    m_verticalPosition = 0;
+    if (window_) {
+        window_->ui.horizontalBar->setValue(0);
+        window_->ui.verticalBar->setValue(0);
+    }
+    LayOutView();
+    return true;
+}
+
+int CPage3b::OnWizardNext() {
+    if (Data().breaks.empty()) {
+        ShowMessageBox("No field breaks have been defined.", MessageButtons::Ok, MessageIcon::Information);
+        return StayOnPage;
+    }
+    return DefaultPageOrder;
+}
+
+int CPage3b::OnWizardBack() {
+    return Page2Id;
+}
+
+}  // namespace kestrovane

@@ -1,0 +1,115 @@
+// `kestrovane type`, `guess` and `autoload`, run as a user runs them without a display.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/temp_folder.h"
+
+namespace kestrovane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExtendedGerber =
+    "%FSLAX24Y24*%\n%MOMM*%\n%ADD10C,0.25*%\nD10*\nX100000Y100000D02*\nX600000Y350000D01*\nM02*\n";
+constexpr const char* kBasicGerber = "D10*\nX10000Y10000D02*\nX30000Y20000D01*\nM02*\n";
+constexpr const char* kList =
+    "Aperture Table - Dimensions in mils\r\n"
+    "Dcode    Shape     Width/O.D. Height/I.D.     OTHER\r\n"
+    "D10 ROUND 10\r\n"
+    "D11 RECTANGLE 60 40\r\n";
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// The host with the arguments, in the folder, without a display and with a settings store and a
+// temporary folder of its own.
+HostRun Host(const std::string& arguments, const TempFolder& folder) {
+    const fs::path err = folder.path() / "stderr.txt";
+    fs::create_directories(folder.path() / "config");
+    fs::create_directories(folder.path() / "tmp");
+    const std::string command = "cd '" + folder.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' TMPDIR='" +
+                                (folder.path() / "tmp").string() + "' '" + std::string(KESTROVANE_HOST) +
+                                "' " + arguments + " 2>'" + err.string() + "'";
+    HostRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = TempFolder::Read(err);
+    return run;
+}
+
+TEST(IdentifyCommands, TypeNamesEachFile) {
+    const TempFolder folder;
+    folder.Write("top.gbr", kExtendedGerber);
+    folder.Write("notes.txt", "Nothing to see here.\n");
+    HostRun run = Host("type top.gbr notes.txt", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "top.gbr\tEXT. GERBER\nnotes.txt\t\n");
+
+    run = Host("type missing.gbr", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "missing.gbr\t\n");
+    EXPECT_NE(run.err.find("missing.gbr: no such file"), std::string::npos) << run.err;
+}
+
+TEST(IdentifyCommands, GuessPrintsTheMeasuredRecord) {
+    const TempFolder folder;
+    folder.Write("top.gbr", kExtendedGerber);
+    HostRun run = Host("guess top.gbr --quiet", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "name\ttype\tlayer\tunits\tdigits\tzeros\tcoordinates\twidth\theight\tsource\n"
+              "top.gbr\tEXT. GERBER\tCPU\tmm\t2.4\tleading\tabsolute\t50\t25\t-\n");
+
+    // Without a display the record is printed as measured, without a dialog.
+    run = Host("guess top.gbr --settings 'MaxSizeX=10, MaxSizeY=10'", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("top.gbr\tEXT. GERBER"), std::string::npos);
+
+    folder.Write("notes.txt", "Nothing to see here.\n");
+    run = Host("guess notes.txt --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("no file type matches notes.txt"), std::string::npos) << run.err;
+}
+
+TEST(IdentifyCommands, AutoloadConvertsTheListOfAGerberFile) {
+    const TempFolder folder;
+    folder.Write("board.gbr", kBasicGerber);
+    folder.Write("board.apt", kList);
+    HostRun run = Host("autoload board.gbr --quiet --units mils", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, (folder.path() / "__wtmp__.env").string() + "\nUnits=mils\n");
+    EXPECT_TRUE(fs::exists(folder.path() / "__wtmp__.env"));
+
+    // A Gerber file with its own apertures needs no list.
+    folder.Write("top.gbr", kExtendedGerber);
+    run = Host("autoload top.gbr --quiet", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\n");
+    EXPECT_NE(run.err.find("defines its own apertures"), std::string::npos) << run.err;
+
+    folder.Write("lonely.gbr", kBasicGerber);
+    run = Host("autoload lonely.gbr --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+}
+
+}  // namespace
+}  // namespace kestrovane::testing

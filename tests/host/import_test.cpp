@@ -1,0 +1,106 @@
+// `kestrovane import` and `kestrovane explore`, run as a user runs them without a display.
+
+#include <gtest/gtest.h>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/temp_folder.h"
+
+namespace kestrovane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kBoard = fs::path(KESTROVANE_SAMPLES) / "board";
+
+constexpr const char* kBoardTable =
+    "name\ttype\tlayer\tunits\tdigits\tzeros\tcoordinates\twidth\theight\tsource\n"
+    "board.lst\tAPERTURE\t-\t-\t-\t-\t-\t-\t-\t";
+
+struct HostResult {
+    int status = -1;
+    std::string out;
+};
+
+// The host with the arguments, without a display; standard error is kept beside the output.
+HostResult Host(const std::string& arguments, const TempFolder& scratch) {
+    const fs::path err = scratch.path() / "stderr.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(KESTROVANE_HOST) + "' " +
+                                arguments + " 2>'" + err.string() + "'";
+    HostResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void ZipBoard(const fs::path& zip) {
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    ASSERT_EQ(archive_write_open_filename(a, zip.c_str()), ARCHIVE_OK);
+    for (const auto& file : fs::directory_iterator(kBoard)) {
+        const std::string data = TempFolder::Read(file.path());
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, ("board/" + file.path().filename().string()).c_str());
+        archive_entry_set_size(e, static_cast<la_int64_t>(data.size()));
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_write_header(a, e);
+        archive_write_data(a, data.data(), data.size());
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+std::size_t CountLines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(HostImport, FolderAndItsZipPrintTheSameOrderedTable) {
+    TempFolder scratch;
+    const HostResult folder = Host("import '" + kBoard.string() + "'", scratch);
+    EXPECT_EQ(folder.status, 0);
+    EXPECT_EQ(folder.out.rfind(kBoardTable, 0), 0u) << folder.out;
+    EXPECT_EQ(CountLines(folder.out), 5u);
+    EXPECT_LT(folder.out.find("top.gtl\tGERBER\tCPU"), folder.out.find("bot.gbl\tGERBER\tCPL"));
+    EXPECT_LT(folder.out.find("bot.gbl"), folder.out.find("drill.drl\tNC-Excellon"));
+
+    const fs::path zip = scratch.path() / "board.zip";
+    ZipBoard(zip);
+    const HostResult archive = Host("import --quiet '" + zip.string() + "'", scratch);
+    EXPECT_EQ(archive.status, 0);
+    EXPECT_EQ(archive.out, folder.out);
+}
+
+TEST(HostImport, FailuresExitWithOne) {
+    TempFolder scratch;
+    EXPECT_EQ(Host("import /nonexistent/board", scratch).status, 1);
+    // Without a display and without a folder, the picker is cancelled.
+    EXPECT_EQ(Host("import", scratch).status, 1);
+    EXPECT_EQ(Host("explore /nonexistent/board", scratch).status, 1);
+}
+
+TEST(HostExplore, ListsTheRecognisedFiles) {
+    TempFolder scratch;
+    const HostResult run = Host("explore '" + kBoard.string() + "'", scratch);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "board.lst=APERTURE, bot.gbl=GERBER, drill.drl=NC-Excellon, top.gtl=GERBER\n");
+}
+
+}  // namespace
+}  // namespace kestrovane::testing
