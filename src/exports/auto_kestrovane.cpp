@@ -21,21 +21,10 @@
 #include "support/controls/file_dialogs.h"
 #include "support/messages.h"
 #include "support/paths.h"
-#include "support/string_util.h"
 
 namespace kestrovane {
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i]))
-            return false;
-    }
-    return true;
-}
 
 void ShowUnableToDetermine(ExportsModule& m, const std::string& path) {
     ShowMessageUnlessQuiet(m.theApp, "Unable to determine format of %s.", path);
@@ -53,12 +42,12 @@ bool GuessChosenFile(ExportsModule& m, ApertureListChoice& choice) {
 // extension, that is a list; else the user's choice among several, or of any file when there is
 // none. False when the user cancelled or the file chosen is no list.
 bool ChooseApertureList(ExportsModule& m, const std::string& gerberPath, ApertureListChoice& chosen) {
-    const std::string gerberName = FileNameOf(gerberPath);
     std::vector<ApertureListChoice> candidates;
     std::vector<std::string> names;
     std::error_code error;
     for (const FoundFile& found : FindFiles(StripExtension(gerberPath) + ".*", error)) {
-        if (found.isFolder || EqualNoCase(found.path, gerberPath) || EqualNoCase(found.name, gerberName))
+        // The Gerber file itself is passed over.
+        if (found.isFolder || IsSameFileName(found.path, gerberPath))
             continue;
         ApertureListChoice candidate;
         candidate.path = found.path;

@@ -49,13 +49,16 @@ constexpr std::array<ByteClass, 256> MakeByteClasses() {
 }
 constexpr std::array<ByteClass, 256> ByteClasses = MakeByteClasses();
 
+// Eight characters are looked at together as one number, the first of them in its lowest byte.
+static_assert(std::endian::native == std::endian::little,
+              "the eight-character scans read little-endian words");
 constexpr std::uint64_t Ones = 0x0101010101010101;
 constexpr std::uint64_t Highs = 0x8080808080808080;
 
 // The bytes of eight (the first in the lowest bits) that a block does not simply store: control
 // characters and blanks (below 0x21), '*', and bytes from 128 up. Each such byte has its high bit
 // set in the result; bytes behind the first may be marked too, but the first mark is exact.
-constexpr std::uint64_t SpecialBytes(std::uint64_t word) {
+constexpr std::uint64_t UnstoredBytes(std::uint64_t word) {
     const std::uint64_t star = word ^ (Ones * '*');
     return (word | ((word - Ones * 0x21) & ~word) | ((star - Ones) & ~star)) & Highs;
 }
@@ -161,9 +164,9 @@ BlockEnd ReadPlainBlock(LineInput& in, InputStream& stream, bool starBlocks, std
         while (step == Step::Next && i + 8 <= size && b.count + 8 <= InputLineCapacity) {
             std::uint64_t word = 0;
             std::memcpy(&word, bytes + i, 8);
-            const std::uint64_t special = SpecialBytes(word);
+            const std::uint64_t unstored = UnstoredBytes(word);
             const std::size_t run =
-                special == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(special)) / 8;
+                unstored == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(unstored)) / 8;
             if (run > 0)
                 b.StoreRun(word, run);
             i += run;
@@ -397,18 +400,18 @@ bool TakeBufferedBlock(Conversion& c, BufferedBlock& view) {
         }
         std::uint64_t word = 0;
         std::memcpy(&word, bytes + n, 8);
-        const std::uint64_t special = SpecialBytes(word);
-        const std::uint64_t before = special == 0 ? ~std::uint64_t{0} : (special & (0 - special)) - 1;
+        const std::uint64_t unstored = UnstoredBytes(word);
+        const std::uint64_t before = unstored == 0 ? ~std::uint64_t{0} : (unstored & (0 - unstored)) - 1;
         for (std::uint64_t candidates = LetterBytes(word) & before; candidates != 0;
              candidates &= candidates - 1) {
             const std::size_t at = n + static_cast<std::size_t>(std::countr_zero(candidates)) / 8;
             view.letters.Note(bytes + at, static_cast<unsigned char>(bytes[at]));
         }
-        if (special == 0) {
+        if (unstored == 0) {
             n += 8;
             continue;
         }
-        n += static_cast<std::size_t>(std::countr_zero(special)) / 8;
+        n += static_cast<std::size_t>(std::countr_zero(unstored)) / 8;
         if (n >= InputLineCapacity || bytes[n] != '*')
             return false;
         break;

@@ -196,12 +196,19 @@ void CollectUncommonToken(CoordinateScanState& state, int axis, const char* lett
     const bool sign = start[0] == '-' || start[0] == '+';
     std::size_t length = sign ? 1 : 0;
     std::uint64_t magnitude = 0;
+    // Two digits at a time; a character is read only behind a digit, so never past the text.
     for (;;) {
-        const unsigned digit = static_cast<unsigned char>(start[length]) - unsigned{'0'};
-        if (digit > 9)
+        const unsigned first = static_cast<unsigned char>(start[length]) - unsigned{'0'};
+        if (first > 9)
             break;
-        magnitude = magnitude * 10 + digit;
-        ++length;
+        const unsigned second = static_cast<unsigned char>(start[length + 1]) - unsigned{'0'};
+        if (second > 9) {
+            magnitude = magnitude * 10 + first;
+            ++length;
+            break;
+        }
+        magnitude = magnitude * 100 + first * 10 + second;
+        length += 2;
     }
     const std::size_t digitCount = length - (sign ? 1 : 0);
     const char after = start[length];

@@ -65,23 +65,6 @@ void ResetExtents(CFileInfo& record) {
     ResetScaledExtents(record);
 }
 
-void TakeRawX(CFileInfo& record, double x) {
-    record.m_rawMinX = std::min(record.m_rawMinX, x);
-    record.m_rawMaxX = std::max(record.m_rawMaxX, x);
-}
-void TakeRawY(CFileInfo& record, double y) {
-    record.m_rawMinY = std::min(record.m_rawMinY, y);
-    record.m_rawMaxY = std::max(record.m_rawMaxY, y);
-}
-void TakeScaledX(CFileInfo& record, double x) {
-    record.m_minX = std::min(record.m_minX, x);
-    record.m_maxX = std::max(record.m_maxX, x);
-}
-void TakeScaledY(CFileInfo& record, double y) {
-    record.m_minY = std::min(record.m_minY, y);
-    record.m_maxY = std::max(record.m_maxY, y);
-}
-
 bool HasRawX(const CFileInfo& record) {
     return record.m_rawMinX <= record.m_rawMaxX;
 }

@@ -21,10 +21,22 @@ void ResetRawExtents(CFileInfo& record);
 void ResetScaledExtents(CFileInfo& record);
 void ResetExtents(CFileInfo& record);
 // A value taken into an extent.
-void TakeRawX(CFileInfo& record, double x);
-void TakeRawY(CFileInfo& record, double y);
-void TakeScaledX(CFileInfo& record, double x);
-void TakeScaledY(CFileInfo& record, double y);
+inline void TakeRawX(CFileInfo& record, double x) {
+    record.m_rawMinX = x < record.m_rawMinX ? x : record.m_rawMinX;
+    record.m_rawMaxX = x > record.m_rawMaxX ? x : record.m_rawMaxX;
+}
+inline void TakeRawY(CFileInfo& record, double y) {
+    record.m_rawMinY = y < record.m_rawMinY ? y : record.m_rawMinY;
+    record.m_rawMaxY = y > record.m_rawMaxY ? y : record.m_rawMaxY;
+}
+inline void TakeScaledX(CFileInfo& record, double x) {
+    record.m_minX = x < record.m_minX ? x : record.m_minX;
+    record.m_maxX = x > record.m_maxX ? x : record.m_maxX;
+}
+inline void TakeScaledY(CFileInfo& record, double y) {
+    record.m_minY = y < record.m_minY ? y : record.m_minY;
+    record.m_maxY = y > record.m_maxY ? y : record.m_maxY;
+}
 // Whether an axis saw a coordinate.
 bool HasRawX(const CFileInfo& record);
 bool HasRawY(const CFileInfo& record);

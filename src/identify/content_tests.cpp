@@ -26,7 +26,9 @@ constexpr int GdsTextLinesExamined = 5;
 constexpr std::size_t GerberBlockLimit = 500;
 
 void Record(Conversion& c, IMPORT_SCAN_CONTEXT& context, CAM_FILE::TYPE type, TranslationMode mode) {
-    AnalyzeCamFile(c, context, type, 255, c.out.ApertureFilePath, mode);
+    // A copy: measuring the file may open it anew.
+    const std::string path = c.out.ApertureFilePath;
+    AnalyzeCamFile(c, context, type, NoApertureSource, path, mode);
 }
 
 std::string_view TrimView(std::string_view text) {
@@ -35,10 +37,6 @@ std::string_view TrimView(std::string_view text) {
     while (!text.empty() && IsBlankSpace(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 // ---- The pieces of the expressions ----
@@ -213,7 +211,7 @@ bool IsParameterBlock(std::string_view block) {
         ++pos;
     const std::string_view parameter = block.substr(pos);
     for (const char* name : {"FS", "MOMM", "MOIN", "ADD", "AM"}) {
-        if (StartsWith(parameter, name))
+        if (parameter.starts_with(name))
             return true;
     }
     return false;
@@ -224,7 +222,7 @@ bool IsParameterBlock(std::string_view block) {
 // "M1X0100Y0200": every character behind the M, but for the first X and the first Y, is a digit,
 // white space or '-'.
 bool IsWesselDrillLine(std::string_view line) {
-    if (!StartsWith(line, "M1"))
+    if (!line.starts_with("M1"))
         return false;
     const std::size_t x = line.find('X');
     const std::size_t y = line.find('Y');
@@ -362,7 +360,7 @@ bool SniffBarcoDpf(Conversion& c, IMPORT_SCAN_CONTEXT& context) {
             return false;
         const std::string_view line(in.InputLine);
         bool found = line.find("Barco DPF") != std::string_view::npos;
-        if (StartsWith(line, "U="))
+        if (line.starts_with("U="))
             unitsSeen = true;
         if (!found && unitsSeen) {
             const std::size_t x = line.find('X');
@@ -397,7 +395,7 @@ bool SniffGdsText(Conversion& c, IMPORT_SCAN_CONTEXT& context) {
     for (int count = 0; count < GdsTextLinesExamined; ++count) {
         if (ReadInputLine(in) < 0)
             return false;
-        if (StartsWith(in.InputLine, "BGNLIB")) {
+        if (std::string_view(in.InputLine).starts_with("BGNLIB")) {
             Record(c, context, CAM_FILE::GdsText, TranslationMode::Ascii);
             return true;
         }

@@ -1,5 +1,6 @@
 #include "identify/excellon_extents.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 

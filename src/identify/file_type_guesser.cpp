@@ -59,24 +59,11 @@ void Record(Conversion& c, IMPORT_SCAN_CONTEXT& context, CAM_FILE::TYPE type, co
     AnalyzeCamFile(c, context, type, source, path, TranslationMode::Ascii);
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 std::string UpperCased(std::string_view text) {
     std::string upper(text);
     for (char& ch : upper)
         ch = UpperAscii(ch);
     return upper;
-}
-
-std::string LowerCased(std::string_view text) {
-    std::string lower(text);
-    for (char& ch : lower) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return lower;
 }
 
 // ---- Files to pass over ----
@@ -266,14 +253,15 @@ bool CheckFileSignature(Conversion& c, IMPORT_SCAN_CONTEXT& context, bool scanDa
     LineInput& in = c.input;
     if (in.InputFile == nullptr)
         return false;
-    const std::string& path = c.out.ApertureFilePath;
+    // A copy: measuring the file may open it anew.
+    const std::string path = c.out.ApertureFilePath;
 
     // A program file (a self-extracting archive among them) is told by its name, not its folders.
     const std::string_view name = FileNamePart(std::string_view(path));
     if (name.find(".exe") != std::string_view::npos || name.find(".EXE") != std::string_view::npos) {
         if (ReadInputLine(in) < 0)
             return true;
-        if (StartsWith(in.InputLine, "PK"))
+        if (std::string_view(in.InputLine).starts_with("PK"))
             Record(c, context, CAM_FILE::Zip, path);
         else if (std::strstr(in.InputLine, "LHA") != nullptr)
             Record(c, context, CAM_FILE::Lzh, path);
@@ -288,21 +276,21 @@ bool CheckFileSignature(Conversion& c, IMPORT_SCAN_CONTEXT& context, bool scanDa
     if (ReadInputLine(in) < 0)
         return false;
     const std::string_view line(in.InputLine);
-    if (StartsWith(line, "Orvenda Technology V2001 JOB")) {
+    if (line.starts_with("Orvenda Technology V2001 JOB")) {
         Record(c, context, CAM_FILE::Bin, path);
         return true;
     }
     // The error file of a conversion: "Quandrivel - KestroVane Error File -".
-    if (StartsWith(line, "Quandrivel") && line.find("KestroVane") != std::string_view::npos)
+    if (line.starts_with("Quandrivel") && line.find("KestroVane") != std::string_view::npos)
         return true;
-    if (StartsWith(line, "C$4")) {
+    if (line.starts_with("C$4")) {
         Record(c, context, CAM_FILE::F04, path);
         return true;
     }
     if (!scanData)
         return false;
     // A Sieb & Meyer program that states its format code on its first line.
-    if (StartsWith(line, "%%3000") || StartsWith(line, "%%1000")) {
+    if (line.starts_with("%%3000") || line.starts_with("%%1000")) {
         Record(c, context, CAM_FILE::NcSiebMeyer, path);
         return true;
     }
@@ -325,16 +313,19 @@ bool IsHpglFile(const std::string& path) {
     int penCommands = 0;
     for (std::size_t semicolon = head.find(';'); semicolon != std::string::npos;
          semicolon = head.find(';', semicolon + 1)) {
-        if (semicolon + 2 < head.size() && head[semicolon + 1] == 'P' &&
-            std::strchr("ADRU", head[semicolon + 2]) != nullptr) {
+        const std::string_view pen =
+            semicolon + 2 < head.size() ? std::string_view(head).substr(semicolon + 1, 2) : "";
+        if (pen == "PA" || pen == "PD" || pen == "PR" || pen == "PU") {
             ++penCommands;
             semicolon += 2;
         }
     }
     if (penCommands > HpglPenCommandsNeeded)
         return true;
-    const std::string extension = LowerCased(GetFileExtension(path));
-    if (StartsWith(extension, "hp") || extension == "plt" || extension == "dat")
+    const std::string_view extension = GetFileExtension(path);
+    const bool hpExtension =
+        extension.size() >= 2 && UpperAscii(extension[0]) == 'H' && UpperAscii(extension[1]) == 'P';
+    if (hpExtension || HasAnyFileExtension(path, "plt", "dat"))
         return tbGlanceGetFileFormat(path.c_str()) == ViewerFormatHpgl;
     return false;
 }

@@ -1,6 +1,5 @@
 #include "identify/gerber_extents.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -25,8 +24,6 @@ bool IsCounterclockwise(int mode) {
     return mode == 3 || mode == 30 || mode == 31;
 }
 
-// The first of each letter that a block is read for; null when it has none. One look at each
-// character of the block.
 // An aperture macro's body runs to the '%' that closes its parameter block; its '*'s end
 // primitives, not blocks.
 void SkipMacroBody(Conversion& c, TranslationMode mode) {
@@ -93,13 +90,13 @@ struct GerberPass {
 
     // The state's tokens into the extents. `currentOnly`: the point where a draw starts, which an
     // incremental file has already reached.
-    void Accumulate(bool currentOnly) {
+    [[gnu::always_inline]] void Accumulate(bool currentOnly) {
         AccumulateAxis(state.xToken, state.xValue, scaledX, record.m_curX, currentOnly, 0);
         AccumulateAxis(state.yToken, state.yValue, scaledY, record.m_curY, currentOnly, 1);
     }
 
-    void AccumulateAxis(const NumberToken& token, double value, double scaled, double& current,
-                        bool currentOnly, int axis) {
+    [[gnu::always_inline]] void AccumulateAxis(const NumberToken& token, double value, double scaled,
+                                               double& current, bool currentOnly, int axis) {
         if (token.empty())
             return;
         if (pass == RawPass) {

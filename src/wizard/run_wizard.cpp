@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* SheetTitle = "Aperture File Wizard";
 
-}  // namespace
-
 // The sheet's window: a wizard whose page changes run the pages' rules. Qt's wizard keeps the
 // history for Back and shows Next or Finish; the flow decides where Next goes and which page
 // handlers run.
@@ -176,6 +174,8 @@ class SheetWindow : public QWizard {
     bool ending_ = false;
 };
 
+}  // namespace
+
 struct CTmplSheet::Flow {
     SheetWindow* window = nullptr;
 };
@@ -242,7 +242,7 @@ void CTmplSheet::EndCancelled() {
 
 int CTmplSheet::DoModal() {
     if (!DisplayAvailable()) {
-        PrintDialogCancelled(SheetTitle, "FileT");
+        PrintDialogCancelled(SheetTitle, {});
         return DialogCancel;
     }
     SheetWindow window(*this, ActiveOwnerWindow());

@@ -63,7 +63,6 @@ class CTmplSheet {
     QWidget* Window() const;
 
   private:
-    friend class SheetWindow;
     struct Flow;
     std::unique_ptr<Flow> flow_;
 };

@@ -206,8 +206,7 @@ TEST_F(DriverTest, InputThatIsTheEnvironmentFileIsRefused) {
 TEST_F(DriverTest, MissingListFailsWithErrorTwo) {
     c.CurrentApertureSource = ApSource7Source;
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(
-        ConvertBuiltInApertureFile(c, (folder.path() / "none.txt").string(), false, info));
+    EXPECT_FALSE(ConvertBuiltInApertureFile(c, (folder.path() / "none.txt").string(), false, info));
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("Error number 2:\nError opening "));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "__wtmp__.env"));
     EXPECT_EQ(ErrorFilesLeft(), 0);

@@ -97,6 +97,14 @@ TEST_F(AutoKestrovaneTest, TheOneListBesideTheGerberFileIsConverted) {
     EXPECT_FALSE(module_.conversion.input.InputFile);
 }
 
+TEST_F(AutoKestrovaneTest, OnlyTheFileNameLosesItsExtension) {
+    std::filesystem::create_directories(folder_.path() / "job.v2");
+    WriteList("job.v2/board.apt", kGuessableMilsList);
+    IMPORT_APERTURE_INFO info = Load(WriteList("job.v2/board", kBasicGerber));
+    EXPECT_TRUE(RunAutoKestrovane(module_, info));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "job.v2" / "__wtmp__.env"));
+}
+
 TEST_F(AutoKestrovaneTest, TheUserChoosesAmongSeveralLists) {
     WriteList("board.ap1", kGuessableMilsList);
     WriteList("board.ap2", kOtherMilsList);

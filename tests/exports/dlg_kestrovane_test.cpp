@@ -274,17 +274,17 @@ TEST_F(ImportDialogTest, AFileThatCannotBeGuessedBringsTheDialogBack) {
 TEST_F(ImportDialogTest, UseWizardEndsTheDialogAndRunsTheWizardOnTheFile) {
     const std::string list = WriteList("board.apr", kMilsList);
     std::string wizard;
-    ScopedModalDrivers drivers({[list](QWidget& window) {
-                                    Child<QLineEdit>(window, "fileNameEdit").setText(QString::fromStdString(list));
-                                    QTest::mouseClick(&Child<QPushButton>(window, "useWizardButton"),
-                                                      Qt::LeftButton);
-                                },
-                                [&wizard](QWidget& window) {
-                                    // A new layout of the file: step 1 with its three lines.
-                                    wizard = window.windowTitle().toStdString() + " " +
-                                             std::to_string(Child<QListWidget>(window, "fileLines").count());
-                                    dynamic_cast<QDialog&>(window).reject();
-                                }});
+    ScopedModalDrivers drivers(
+        {[list](QWidget& window) {
+             Child<QLineEdit>(window, "fileNameEdit").setText(QString::fromStdString(list));
+             QTest::mouseClick(&Child<QPushButton>(window, "useWizardButton"), Qt::LeftButton);
+         },
+         [&wizard](QWidget& window) {
+             // A new layout of the file: step 1 with its three lines.
+             wizard = window.windowTitle().toStdString() + " " +
+                      std::to_string(Child<QListWidget>(window, "fileLines").count());
+             dynamic_cast<QDialog&>(window).reject();
+         }});
     IMPORT_APERTURE_INFO info = SingleImport();
     // Cancelled in the wizard: nothing converted, but the choice is recorded.
     EXPECT_FALSE(RunKestrovane(module_, info));

@@ -96,7 +96,7 @@ TEST_F(FileTypeExportTest, ArchivesAndSomeFormatsGetNoDialog) {
     const Case cases[] = {
         {"a.zip", "PK", CAM_FILE::Zip},
         {"a.pak", "", CAM_FILE::Pak},
-        {"part.dxf", "0\nSECTION\n2\nHEADER\n", CAM_FILE::Dxf},
+        {"outline.dxf", "0\nSECTION\n2\nHEADER\n", CAM_FILE::Dxf},
         {"a.dpf", "Barco DPF\n", CAM_FILE::Dpf},
         {"chip.gds", "BGNLIB\n", CAM_FILE::GdsText},
         {"board.xml", "<IPC-2581 revision=\"B\">\n", CAM_FILE::Ipc2581},

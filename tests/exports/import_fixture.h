@@ -78,7 +78,9 @@ inline CWizardTemplate MilsLayout(std::vector<std::string> guessStrings = {}) {
 class ImportTest : public ::testing::Test {
   protected:
     // No wizard directory, whatever an earlier test of the program stored.
-    ImportTest() : previousFolder_(std::filesystem::current_path()) { SetWizardDirectory(module_.theApp, ""); }
+    ImportTest() : previousFolder_(std::filesystem::current_path()) {
+        SetWizardDirectory(module_.theApp, "");
+    }
     ~ImportTest() override { std::filesystem::current_path(previousFolder_); }
 
     // A list written into the test's folder; its path as the host passes it.
@@ -87,7 +89,8 @@ class ImportTest : public ::testing::Test {
     }
     std::filesystem::path EnvironmentFile() const { return folder_.path() / "__wtmp__.env"; }
     // A wizard directory of the test's own, made the stored one, with the layouts given.
-    std::filesystem::path UseLayouts(const std::vector<std::pair<std::string, CWizardTemplate>>& layouts) const {
+    std::filesystem::path UseLayouts(
+        const std::vector<std::pair<std::string, CWizardTemplate>>& layouts) const {
         const std::filesystem::path directory = folder_.path() / "layouts";
         std::filesystem::create_directories(directory);
         for (const auto& [name, layout] : layouts)

@@ -89,9 +89,8 @@ TEST_F(KestrovaneExportTest, WithoutATypeTheFileIsGuessed) {
         // A saved layout that recognises the file comes first.
         UseLayouts({{"Router Report", MilsLayout({"Aperture Table", "mils"})}});
         IMPORT_APERTURE_INFO info = SingleImport(params);
-        ScopedModalDrivers drivers({[](QWidget& window) {
-            Click(qobject_cast<QWizard*>(&window)->button(QWizard::FinishButton));
-        }});
+        ScopedModalDrivers drivers(
+            {[](QWidget& window) { Click(qobject_cast<QWizard*>(&window)->button(QWizard::FinishButton)); }});
         EXPECT_TRUE(RunKestrovane(module_, info));
         EXPECT_EQ(drivers.WindowsShown(), 1u);
         EXPECT_EQ(TempFolder::Read(EnvironmentFile()), kMilsEnvironment);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "conversion/source_table.h"
+#include "exports/auto_kestrovane.h"
 #include "exports/import_fixture.h"
 #include "exports/kestrovane_export.h"
 #include "platform/gui.h"
@@ -78,7 +80,8 @@ TEST_F(WizardImportTest, AListInFixedColumnsIsTaughtThroughUseWizardAndFoundAgai
         QWidget& view = Control<QWidget>(w, "breakView", "CPage3b");
         const int width = view.fontMetrics().horizontalAdvance(QLatin1Char('0'));
         for (const int column : {3, 6, 11})
-            QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(view.contentsRect().left() + column * width, 5));
+            QTest::mouseClick(&view, Qt::LeftButton, {},
+                              QPoint(view.contentsRect().left() + column * width, 5));
         ClickWizard(w, QWizard::NextButton);
         Control<QSpinBox>(w, "codeSpin", "CPage4").setValue(1);
         Control<QSpinBox>(w, "shapeSpin", "CPage4").setValue(2);
@@ -98,9 +101,8 @@ TEST_F(WizardImportTest, AListInFixedColumnsIsTaughtThroughUseWizardAndFoundAgai
         }
         ClickWizard(w, QWizard::FinishButton);
     });
-    drivers.push_back([](QWidget& box) {
-        Click(*qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Yes));
-    });
+    drivers.push_back(
+        [](QWidget& box) { Click(*qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Yes)); });
     drivers.push_back([](QWidget& save) {
         Control<QLineEdit>(save, "nameEdit").setText("Columns");
         Click(Control<QPushButton>(save, "guessButton"));
@@ -132,8 +134,9 @@ TEST_F(WizardImportTest, AListInFixedColumnsIsTaughtThroughUseWizardAndFoundAgai
         EXPECT_EQ(modal.Remaining(), 0u);
     }
     EXPECT_EQ(step5, "D10|C|0.05|0.02;D11|R|0.06|0.04;");
-    const std::string environment = "[<4\r\nin.pho\r\n3 6 11\r\n10 0 0.05 0.02\r\n11 2 0.06 0.04\r\n"
-                                    "0\r\n0\r\n18688 20736 20224\r\n1.0 1.0 0.0005\r\n0 0\r\n]\r\n";
+    const std::string environment =
+        "[<4\r\nin.pho\r\n3 6 11\r\n10 0 0.05 0.02\r\n11 2 0.06 0.04\r\n"
+        "0\r\n0\r\n18688 20736 20224\r\n1.0 1.0 0.0005\r\n0 0\r\n]\r\n";
     EXPECT_EQ(TempFolder::Read(EnvironmentFile()), environment);
     EXPECT_EQ(info.result, "FileName=" + list + ", FileType=, AutoLoadGerberFiles=False");
     const std::string saved = TempFolder::Read(layouts / "Columns.wzd");
@@ -159,6 +162,29 @@ TEST_F(WizardImportTest, AListInFixedColumnsIsTaughtThroughUseWizardAndFoundAgai
               "[<4\r\nin.pho\r\n3 6 11\r\n20 2 0.1 0.05\r\n21 0 0.03 0\r\n"
               "0\r\n0\r\n18688 20736 20224\r\n1.0 1.0 0.0005\r\n0 0\r\n]\r\n");
     EXPECT_EQ(again.result, params);
+}
+
+TEST_F(WizardImportTest, AListIsGuessedBySavedLayoutsBeforeTheBuiltInFormats) {
+    const std::string list = WriteList("board.apr", kGuessableMilsList);
+    {
+        UseLayouts({{"Mils", MilsLayout({"Dcode", "Shape"})}});
+        ApertureListChoice choice;
+        choice.path = list;
+        ASSERT_TRUE(GuessApertureSourceOrWizard(module_, choice));
+        EXPECT_TRUE(choice.isWizardLayout);
+        EXPECT_EQ(choice.layoutTitle, "Mils");
+        EXPECT_EQ(choice.source, NoApertureSource);
+    }
+    {
+        // Without a layout that recognises it, the built-in format borne out by a trial.
+        UseLayouts({{"Mils", MilsLayout({"not in the list"})}});
+        ApertureListChoice choice;
+        choice.path = list;
+        ASSERT_TRUE(GuessApertureSourceOrWizard(module_, choice));
+        EXPECT_FALSE(choice.isWizardLayout);
+        EXPECT_EQ(choice.source, ApSource7Source);
+        EXPECT_FALSE(module_.conversion.input.InputFile);
+    }
 }
 
 }  // namespace

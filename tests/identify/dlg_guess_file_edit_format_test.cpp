@@ -332,7 +332,7 @@ TEST_F(EditFormatTest, CancelKeepsWhatWasAppliedLast) {
 }
 
 TEST_F(EditFormatTest, TheViewWindowNamesTheType) {
-    const std::string file = folder.Write("part.dxf", "0\nSECTION\n2\nHEADER\n").string();
+    const std::string file = folder.Write("outline.dxf", "0\nSECTION\n2\nHEADER\n").string();
     CDlgGuessFileView view(file, "AutoCad DXF file.");
     std::string title;
     QString type;
@@ -344,7 +344,7 @@ TEST_F(EditFormatTest, TheViewWindowNamesTheType) {
         QTest::mouseClick(Child<QPushButton>(window, "okButton"), Qt::LeftButton);
     }});
     EXPECT_EQ(view.DoModal(), DialogOk);
-    EXPECT_EQ(title, "Guess File Result for part.dxf");
+    EXPECT_EQ(title, "Guess File Result for outline.dxf");
     EXPECT_EQ(type.toStdString(), "AutoCad DXF file.");
     EXPECT_TRUE(viewEnabled);
 }

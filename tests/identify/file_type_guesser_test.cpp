@@ -156,7 +156,7 @@ TEST_F(GuesserTest, TellsEachKindOfFileByItsContent) {
         {"sieb.nc", "X1000Y2000T3\nX1500Y2000T3\n", CAM_FILE::NcSiebMeyer},
         {"sieb.txt", "%%3000\nX1000Y2000\n", CAM_FILE::NcSiebMeyer},
         {"wessel.nc", "M1X0100Y0200\nM1X0300Y0200\n", CAM_FILE::NcWessel},
-        {"part.dxf", "\n  \n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n", CAM_FILE::Dxf},
+        {"outline.dxf", "\n  \n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n", CAM_FILE::Dxf},
         {"pens.txt", "IN;SP1;PU0,0;PD100,0;PD100,100;PD0,100;PD0,0;PU;", CAM_FILE::Hpgl},
         {"barco.dpf", "Barco DPF 3.0\nsome data\n", CAM_FILE::Dpf},
         {"points.dpf", "header\nU=INCH\nX1.25,Y3.5\n", CAM_FILE::Dpf},

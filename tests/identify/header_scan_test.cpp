@@ -224,10 +224,10 @@ TEST_F(HeaderScanTest, ZipArchivesThatAreNoOdbJob) {
 }
 
 TEST_F(HeaderScanTest, OtherTypesAreRecordedAsTheyStand) {
-    const CFileInfo r = Analyze(CAM_FILE::Dxf, "0\nSECTION\n", "part.dxf");
+    const CFileInfo r = Analyze(CAM_FILE::Dxf, "0\nSECTION\n", "outline.dxf");
     EXPECT_EQ(r.m_type, CAM_FILE::Dxf);
     EXPECT_EQ(r.m_boardWidth, -1.0);
-    EXPECT_EQ(r.m_fileName, "part.dxf");
+    EXPECT_EQ(r.m_fileName, "outline.dxf");
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <QLabel>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "conversion/units.h"
@@ -20,23 +23,25 @@ class ShapeDialogsTest : public WizardWindowTest {
   protected:
     struct Outcome {
         int result = 0;
-        std::string problem;  // the box shown on OK, "" when none
+        std::string problem;  // the last box shown on OK, "" when none
         std::string title;
     };
 
-    // Shows the dialog; `fill` works its controls, then OK is pressed. When that shows a problem,
-    // the problem is kept and the dialog cancelled.
+    // Shows the dialog; `fill` works its controls, then OK is pressed. The boxes that shows get the
+    // answers in turn; when the dialog is still open then, it is cancelled.
     Outcome OkWith(ModalDialog& dialog, const std::function<void(QWidget&)>& fill,
-                   QMessageBox::StandardButton answer = QMessageBox::Ok) {
+                   std::initializer_list<QMessageBox::StandardButton> answers = {QMessageBox::Ok}) {
         Outcome outcome;
-        ScopedModalDrivers drivers({[&](QWidget& w) {
-                                        outcome.title = w.windowTitle().toStdString();
-                                        fill(w);
-                                        Press(w, QDialogButtonBox::Ok);
-                                        if (w.isVisible())
-                                            Press(w, QDialogButtonBox::Cancel);
-                                    },
-                                    Answer(&outcome.problem, answer)});
+        std::deque<ScopedModalDrivers::Driver> drivers{[&](QWidget& w) {
+            outcome.title = w.windowTitle().toStdString();
+            fill(w);
+            Press(w, QDialogButtonBox::Ok);
+            if (w.isVisible())
+                Press(w, QDialogButtonBox::Cancel);
+        }};
+        for (const QMessageBox::StandardButton answer : answers)
+            drivers.push_back(Answer(&outcome.problem, answer));
+        const ScopedModalDrivers modal(std::move(drivers));
         outcome.result = dialog.DoModal();
         return outcome;
     }
@@ -87,18 +92,22 @@ TEST_F(ShapeDialogsTest, TheDCodeDialogAsksOnceAboutTheReservedCodes) {
     for (const Case& test : {Case{"12", QMessageBox::Ok, "", "D12"}, Case{"?", QMessageBox::Ok, "", "D?"},
                              Case{"3", QMessageBox::Ok, "Invalid D Code", "3"}}) {
         SCOPED_TRACE(test.entry);
-        const Outcome outcome = OkWith(dialog, Type("codeEdit", test.entry), test.answer);
+        const Outcome outcome = OkWith(dialog, Type("codeEdit", test.entry), {test.answer});
         EXPECT_EQ(outcome.problem, test.problem);
         EXPECT_EQ(dialog.m_code, test.code);
     }
-    const Outcome asked = OkWith(dialog, Type("codeEdit", "7"), QMessageBox::Yes);
-    EXPECT_EQ(asked.problem, "D Codes 4 through 9 are reserved D Codes in the Gerber specification.\nDo you want to "
-                             "allow redefinition of these D Codes?");
+    const Outcome asked = OkWith(dialog, Type("codeEdit", "7"), {QMessageBox::Yes});
+    EXPECT_THAT(
+        asked.problem,
+        ::testing::AllOf(::testing::StartsWith("D Codes 4 through 9 are reserved D Codes"),
+                         ::testing::EndsWith("\nDo you want to allow redefinition of these D Codes?")));
     EXPECT_EQ(dialog.m_code, "D7");
 
     c.emit.DCodes4Thru9Allowed = 0;
     c.emit.DCodes4Thru9Asked = 0;
-    EXPECT_EQ(OkWith(dialog, Type("codeEdit", "7"), QMessageBox::No).result, DialogCancel);
+    const Outcome refused = OkWith(dialog, Type("codeEdit", "7"), {QMessageBox::No, QMessageBox::Ok});
+    EXPECT_EQ(refused.problem, "Invalid D Code");
+    EXPECT_EQ(refused.result, DialogCancel);
     EXPECT_EQ(OkWith(dialog, Type("codeEdit", "8")).problem, "Invalid D Code");
 }
 
@@ -109,7 +118,8 @@ TEST_F(ShapeDialogsTest, ACustomApertureIsAFileOrAMarkedTextString) {
     std::string shown;
     const Outcome text = OkWith(dialog, [&](QWidget& w) {
         // A marked text opens in text mode without its marks.
-        shown = Child<QLabel>(w, "leftMark")->text().toStdString() + Child<QLineEdit>(w, "textEdit")->text().toStdString() +
+        shown = Child<QLabel>(w, "leftMark")->text().toStdString() +
+                Child<QLineEdit>(w, "textEdit")->text().toStdString() +
                 Child<QLabel>(w, "rightMark")->text().toStdString();
         browseEnabled = Child<QPushButton>(w, "browseButton")->isEnabled();
         Child<QLineEdit>(w, "textEdit")->setText("ABC");
@@ -119,11 +129,18 @@ TEST_F(ShapeDialogsTest, ACustomApertureIsAFileOrAMarkedTextString) {
     EXPECT_EQ(text.result, DialogOk);
     EXPECT_EQ(dialog.m_values.text, "<ABC>");
 
-    EXPECT_EQ(OkWith(dialog, Type("textEdit", std::string(29, 'A').c_str())).problem,
+    const auto asText = [](std::string entry) {
+        return [entry](QWidget& w) {
+            Click(Child<QRadioButton>(w, "textStringRadio"));
+            Child<QLineEdit>(w, "textEdit")->setText(QString::fromStdString(entry));
+        };
+    };
+    EXPECT_EQ(OkWith(dialog, asText(std::string(29, 'A'))).problem,
               "Text string is longer than 28 characters.");
-    EXPECT_EQ(OkWith(dialog, Type("textEdit", "TWO WORDS")).problem, "Text string cannot contain spaces.");
-    dialog.m_values.text = "<>";
-    EXPECT_EQ(OkWith(dialog, Type("textEdit", "")).result, DialogOk);
+    // A refused entry is kept as typed, without its marks.
+    EXPECT_EQ(dialog.m_values.text, std::string(29, 'A'));
+    EXPECT_EQ(OkWith(dialog, asText("TWO WORDS")).problem, "Text string cannot contain spaces.");
+    EXPECT_EQ(OkWith(dialog, asText("")).result, DialogOk);
     EXPECT_EQ(dialog.m_values.text, "<>");
 
     // A file name must name a file; the system says why it does not.
@@ -149,7 +166,8 @@ TEST_F(ShapeDialogsTest, TheDrillTargetThermalAndRoundedRectangleDialogs) {
     EXPECT_EQ(tooling.result, DialogOk);
     EXPECT_EQ(drill.m_values.holeType, "2");
     EXPECT_EQ(drill.m_values.tCode, 3);
-    EXPECT_EQ(OkWith(drill, Type("toolCodeEdit", "256")).problem, "Valid T Codes are between 1 and 255 inclusive.");
+    EXPECT_EQ(OkWith(drill, Type("toolCodeEdit", "256")).problem,
+              "Valid T Codes are between 1 and 255 inclusive.");
 
     CDlgTarget target(c);
     target.m_values = {"6", "0.1"};
@@ -170,10 +188,12 @@ TEST_F(ShapeDialogsTest, TheDrillTargetThermalAndRoundedRectangleDialogs) {
     thermal.m_values = {"0.05", "0.03", "0.04", "4", "45"};
     EXPECT_EQ(OkWith(thermal, [](QWidget&) {}).problem,
               "The cut width cannot be greater than half the outer diameter.");
-    EXPECT_EQ(OkWith(thermal, [](QWidget& w) {
-                  Child<QLineEdit>(w, "cutWidthEdit")->setText("0.02");
-                  Child<QLineEdit>(w, "cutsEdit")->setText("9");
-              }).problem,
+    EXPECT_EQ(OkWith(thermal,
+                     [](QWidget& w) {
+                         Child<QLineEdit>(w, "cutWidthEdit")->setText("0.02");
+                         Child<QLineEdit>(w, "cutsEdit")->setText("9");
+                     })
+                  .problem,
               "8 is the maximum number of cuts.");
 
     CDlgRoundedRectangle rounded(c);

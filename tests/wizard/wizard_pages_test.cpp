@@ -175,7 +175,8 @@ TEST_F(WizardPagesTest, StepThreeRefusesFieldNumbersThatCannotBe) {
              Next(w);
              // The X field has the focus.
              if (const QWidget* inFocus = w.focusWidget()) {
-                 const QWidget* spin = qobject_cast<const QSpinBox*>(inFocus) ? inFocus : inFocus->parentWidget();
+                 const QWidget* spin =
+                     qobject_cast<const QSpinBox*>(inFocus) ? inFocus : inFocus->parentWidget();
                  focused = spin->objectName().toStdString();
              }
              EXPECT_EQ(CurrentPage(w), "CPage4");
@@ -250,7 +251,8 @@ TEST_F(WizardPagesTest, TheThermalDialogShowsTheDefaultInTheFilesUnits) {
     // In mils the second rule reads 10.
     SetUnitsIndex(c, 1);
     CDlgThermalInformation dialog(c);
-    EXPECT_THAT(dialog.InnerDefaultItems(), ElementsAre("Outer Diameter - 2 * Cut Width", "Outer Diameter - 10"));
+    EXPECT_THAT(dialog.InnerDefaultItems(),
+                ElementsAre("Outer Diameter - 2 * Cut Width", "Outer Diameter - 10"));
 }
 
 TEST_F(WizardPagesTest, StepFourListsEachShapeWordOnceTenToAPage) {

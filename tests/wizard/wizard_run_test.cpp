@@ -177,7 +177,8 @@ TEST_F(WizardRunTest, AToolListIsCorrectedFromTheErrorList) {
         ASSERT_EQ(CurrentPage(w), "CPage6");
         heading = PageChild<QLabel>(w, "CPage6", "mappingLabel")->text().toStdString();
         auto* grid = PageChild<QTreeWidget>(w, "CPage6", "mappingGrid");
-        heading += " " + grid->headerItem()->text(0).toStdString() + "|" + grid->headerItem()->text(3).toStdString();
+        heading +=
+            " " + grid->headerItem()->text(0).toStdString() + "|" + grid->headerItem()->text(3).toStdString();
         ASSERT_EQ(grid->topLevelItemCount(), 2);
         before = RowText(*grid, 0) + " " + RowText(*grid, 1);
         // The first tool made a round (the next driver closes its dialog): a tool list holds tools

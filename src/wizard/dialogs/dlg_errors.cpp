@@ -33,11 +33,12 @@ bool CDlgErrors::Create(QWidget* owner, RowSelected onSelect) {
     parts->ui.setupUi(parts->dialog.get());
     parts->dialog->setModal(false);
     parts->dialog->setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    QObject::connect(parts->ui.errorList, &QListWidget::currentRowChanged, parts->dialog.get(), [this](int line) {
-        if (line < 0 || line >= static_cast<int>(errors_.size()) || !onSelect_)
-            return;
-        onSelect_(errors_[static_cast<std::size_t>(line)].row);
-    });
+    QObject::connect(parts->ui.errorList, &QListWidget::currentRowChanged, parts->dialog.get(),
+                     [this](int line) {
+                         if (line < 0 || line >= static_cast<int>(errors_.size()) || !onSelect_)
+                             return;
+                         onSelect_(errors_[static_cast<std::size_t>(line)].row);
+                     });
     window_ = std::move(parts);
     ShowLines();
     return true;

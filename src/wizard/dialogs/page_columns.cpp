@@ -177,11 +177,12 @@ std::vector<std::string> CPage3b::VisibleRows() const {
     const int h = m_horizontalPosition;
     for (int i = 0; i < m_visibleRows; ++i) {
         const int index = m_verticalPosition + i;
-        std::string line = index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)]
-                                                                   : std::string();
+        std::string line =
+            index < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(index)] : std::string();
         ExpandTabs(line);
         if (static_cast<int>(line.size()) > h)
-            rows.push_back(line.substr(static_cast<std::size_t>(h), static_cast<std::size_t>(m_visibleColumns)));
+            rows.push_back(
+                line.substr(static_cast<std::size_t>(h), static_cast<std::size_t>(m_visibleColumns)));
         else
             rows.emplace_back();
     }

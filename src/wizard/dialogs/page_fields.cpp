@@ -64,8 +64,8 @@ void CPage4::CreateWindow(QWizardPage& page) {
     window_ = std::make_unique<Window>();
     Ui::CPage4& ui = window_->ui;
     ui.setupUi(&page);
-    for (QSpinBox* spin : {ui.codeSpin, ui.shapeSpin, ui.xSpin, ui.ySpin, ui.holeSpin, ui.rotationSpin,
-                           ui.customSpin})
+    for (QSpinBox* spin :
+         {ui.codeSpin, ui.shapeSpin, ui.xSpin, ui.ySpin, ui.holeSpin, ui.rotationSpin, ui.customSpin})
         spin->setRange(0, LargestFieldNumber);
     for (QRadioButton* radio : {ui.dCodeRadio, ui.positionRadio, ui.tCodeRadio})
         QObject::connect(radio, &QRadioButton::clicked, &page, [this] {
@@ -166,16 +166,20 @@ int CPage4::OnWizardNext() {
             return StayOnPage;
         }
         if (f.dCodeField == f.xField) {
-            ShowMessageBox("Field numbers labeled as Tool Codes and X Field must be unique.", MessageButtons::Ok,
-                           MessageIcon::Information);
+            ShowMessageBox("Field numbers labeled as Tool Codes and X Field must be unique.",
+                           MessageButtons::Ok, MessageIcon::Information);
             return StayOnPage;
         }
         // The shape page refuses to show for tools: the sheet goes on to the mapping.
         return DefaultPageOrder;
     }
     const std::pair<int, const char*> checks[] = {
-        {f.dCodeField, "codeSpin"}, {f.shapeField, "shapeSpin"}, {f.customField, "customSpin"},
-        {f.xField, "xSpin"},        {f.yField, "ySpin"},         {f.holeField, "holeSpin"},
+        {f.dCodeField, "codeSpin"},
+        {f.shapeField, "shapeSpin"},
+        {f.customField, "customSpin"},
+        {f.xField, "xSpin"},
+        {f.yField, "ySpin"},
+        {f.holeField, "holeSpin"},
         {f.rotationField, "rotationSpin"},
     };
     for (const auto& [number, control] : checks) {
@@ -187,15 +191,16 @@ int CPage4::OnWizardNext() {
                        MessageIcon::Information);
         return StayOnPage;
     }
-    const int others[] = {f.customField, f.xField,     f.yField,     f.holeField,      f.rotationField,
-                          f.outerField,  f.innerField, f.cutsField,  f.cutWidthField, f.angleField};
+    const int others[] = {f.customField, f.xField,     f.yField,    f.holeField,     f.rotationField,
+                          f.outerField,  f.innerField, f.cutsField, f.cutWidthField, f.angleField};
     bool unique = f.dCodeField != f.shapeField;
     for (const int other : others)
         unique = unique && other != f.dCodeField && other != f.shapeField;
     if (!unique) {
-        ShowMessageBox("Field numbers labeled as D Codes or Shapes cannot be labeled as anything else.\nPlease be "
-                       "sure D Code and shape field numbers are unique.",
-                       MessageButtons::Ok, MessageIcon::Information);
+        ShowMessageBox(
+            "Field numbers labeled as D Codes or Shapes cannot be labeled as anything else.\nPlease be "
+            "sure D Code and shape field numbers are unique.",
+            MessageButtons::Ok, MessageIcon::Information);
         return StayOnPage;
     }
     return DefaultPageOrder;
@@ -240,12 +245,11 @@ void CPage4::OnThermalFields() {
 // ---- Thermal Fields ----
 
 CDlgThermalInformation::CDlgThermalInformation(Conversion& c)
-    : ModalDialog("Thermal Fields"),
-      m_cutWidthDefault(DefaultCutWidth(c.out.CurrentGerberFormat)),
-      c_(c) {}
+    : ModalDialog("Thermal Fields"), m_cutWidthDefault(DefaultCutWidth(c.out.CurrentGerberFormat)), c_(c) {}
 
 std::vector<std::string> CDlgThermalInformation::InnerDefaultItems() const {
-    return {"Outer Diameter - 2 * Cut Width", "Outer Diameter - " + DoubleToString(0.01 / c_.units.UnitsScale)};
+    return {"Outer Diameter - 2 * Cut Width",
+            "Outer Diameter - " + DoubleToString(0.01 / c_.units.UnitsScale)};
 }
 
 std::unique_ptr<QDialog> CDlgThermalInformation::CreateWindow(QWidget* owner) {
@@ -260,7 +264,7 @@ std::unique_ptr<QDialog> CDlgThermalInformation::CreateWindow(QWidget* owner) {
     const std::string shownWidth = fmt::sprintf("%g", m_cutWidthDefault);
     ui->cutWidthDefaultEdit->setText(QString::fromStdString(shownWidth));
     const std::pair<QSpinBox*, std::int32_t> fields[] = {
-        {ui->outerSpin, m_outerField}, {ui->innerSpin, m_innerField},   {ui->cutsSpin, m_cutsField},
+        {ui->outerSpin, m_outerField},       {ui->innerSpin, m_innerField}, {ui->cutsSpin, m_cutsField},
         {ui->cutWidthSpin, m_cutWidthField}, {ui->angleSpin, m_angleField},
     };
     for (const auto& [spin, value] : fields) {

@@ -47,22 +47,14 @@ struct ShapeMenuItem {
     char letter;
 };
 constexpr ShapeMenuItem ShapeMenuItems[] = {
-    {"Round (&C)", 'C'},
-    {"&Square", 'S'},
-    {"&Rectangle", 'R'},
-    {"Rounded Rectangle (&Q)", 'Q'},
-    {"&Obround", 'O'},
-    {"Drawn Obround (&X)", 'X'},
-    {"T&hermal", 'H'},
-    {"&Target", 'T'},
-    {"Drawn Target (&Y)", 'Y'},
-    {"&Diamond", 'D'},
-    {"Octagon (&E)", 'E'},
-    {"&NC Tool", 'N'},
-    {"Custo&m", 'M'},
-    {"Polygon Outline (&F)", 'F'},
-    {"&Undefined (?)", '?'},
-    {"&Blank\\Unblank", 'B'},
+    {"Round (&C)", 'C'},        {"&Square", 'S'},
+    {"&Rectangle", 'R'},        {"Rounded Rectangle (&Q)", 'Q'},
+    {"&Obround", 'O'},          {"Drawn Obround (&X)", 'X'},
+    {"T&hermal", 'H'},          {"&Target", 'T'},
+    {"Drawn Target (&Y)", 'Y'}, {"&Diamond", 'D'},
+    {"Octagon (&E)", 'E'},      {"&NC Tool", 'N'},
+    {"Custo&m", 'M'},           {"Polygon Outline (&F)", 'F'},
+    {"&Undefined (?)", '?'},    {"&Blank\\Unblank", 'B'},
 };
 
 // The shape code of a record of the environment file for a shape letter; -1 for a letter whose
@@ -319,10 +311,11 @@ bool CPage6::OnSetActive() {
         Ui::CPage6& ui = window_->ui;
         ui.mappingGrid->clear();
         ui.fileLines->ResetContent();
-        ui.mappingLabel->setText(tools ? QStringLiteral("T Code Mapping:") : QStringLiteral("D Code Mapping:"));
+        ui.mappingLabel->setText(tools ? QStringLiteral("T Code Mapping:")
+                                       : QStringLiteral("D Code Mapping:"));
         ui.mappingGrid->setHeaderLabels(
-            tools ? QStringList{QStringLiteral("T Code"), QStringLiteral("Shape"), QStringLiteral("Drill Size"),
-                                QStringLiteral("Hole Type")}
+            tools ? QStringList{QStringLiteral("T Code"), QStringLiteral("Shape"),
+                                QStringLiteral("Drill Size"), QStringLiteral("Hole Type")}
                   : QStringList{QStringLiteral("D Code"), QStringLiteral("Shape"), QStringLiteral("X dim"),
                                 QStringLiteral("Y dim")});
         const int width = std::max(50, (ui.mappingGrid->viewport()->width() - 20) / 4);
@@ -349,9 +342,9 @@ int CPage6::OnWizardBack() {
 }
 
 void CPage6::SetRowShape(char letter) {
-    if (selectedRow_ < 0)
-        return;
     CodeMapping& mapping = Data().mapping;
+    if (selectedRow_ < 0 || selectedRow_ >= mapping.RowCount())
+        return;
     const int row = selectedRow_;
     const std::string old = mapping.rows[static_cast<std::size_t>(row)].letter;
     mapping.SetRowLetter(letter, row);
@@ -361,15 +354,15 @@ void CPage6::SetRowShape(char letter) {
 }
 
 void CPage6::EditSelectedRow() {
-    if (selectedRow_ < 0)
-        return;
     CodeMapping& mapping = Data().mapping;
+    if (selectedRow_ < 0 || selectedRow_ >= mapping.RowCount())
+        return;
     mapping.CheckRowDimensions(Conv(), selectedRow_, GetSelectedShapeLetter(), false, &editor_);
     ShowRow(selectedRow_);
 }
 
 void CPage6::EditSelectedCode() {
-    if (selectedRow_ < 0)
+    if (selectedRow_ < 0 || selectedRow_ >= Data().mapping.RowCount())
         return;
     Conversion& c = Conv();
     MappingRow& row = Data().mapping.rows[static_cast<std::size_t>(selectedRow_)];

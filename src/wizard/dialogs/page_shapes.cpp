@@ -62,7 +62,8 @@ void CPage5::CreateWindow(QWizardPage& page) {
     w.ui.pageBar->setSingleStep(1);
     w.ui.pageBar->setPageStep(1);
     w.ui.pageBar->hide();
-    QObject::connect(w.ui.pageBar, &QScrollBar::valueChanged, &page, [this](int value) { ShowShapeRows(value); });
+    QObject::connect(w.ui.pageBar, &QScrollBar::valueChanged, &page,
+                     [this](int value) { ShowShapeRows(value); });
 }
 
 void CPage5::DestroyWindow() {

@@ -43,7 +43,10 @@ constexpr int CtrlZ = 0x1A;
 class UnitsKept {
   public:
     explicit UnitsKept(Conversion& c)
-        : c_(c), index_(c.units.UnitsIndex), scale_(c.units.UnitsScale), flags_(c.out.CurrentGerberFormat.flags) {}
+        : c_(c),
+          index_(c.units.UnitsIndex),
+          scale_(c.units.UnitsScale),
+          flags_(c.out.CurrentGerberFormat.flags) {}
     ~UnitsKept() {
         c_.units.UnitsIndex = index_;
         c_.units.UnitsScale = scale_;
@@ -74,7 +77,9 @@ std::string SelectedBytes(const QPlainTextEdit& box, const std::string& original
 // ---- Guess routine ----
 
 CDlgTypeGuessRoutine::CDlgTypeGuessRoutine(Conversion& c, CWizardTemplate* t)
-    : ModalDialog("Guess Routine For <Type>"), m_typeName(t != nullptr ? t->typeName : std::string()), c_(c),
+    : ModalDialog("Guess Routine For <Type>"),
+      m_typeName(t != nullptr ? t->typeName : std::string()),
+      c_(c),
       template_(t) {}
 
 void CDlgTypeGuessRoutine::OnInitDialog() {
@@ -365,25 +370,28 @@ std::unique_ptr<QDialog> CDlgOptions::CreateWindow(QWidget* owner) {
         m_wizardDirectory = LibraryText(form.directoryEdit->text());
         m_autoLoad = form.autoLoadCheck->isChecked();
         const int row = form.typesList->currentRow();
-        m_selectedType = row >= 0 && row < static_cast<int>(m_types.size()) && !form.typesList->selectedItems().isEmpty()
-                             ? m_types[static_cast<std::size_t>(row)]
-                             : std::string();
+        m_selectedType =
+            row >= 0 && row < static_cast<int>(m_types.size()) && !form.typesList->selectedItems().isEmpty()
+                ? m_types[static_cast<std::size_t>(row)]
+                : std::string();
     };
     QObject::connect(ui.changeButton, &QPushButton::clicked, window.get(), [this, readControls] {
         readControls();
         std::string folder;
-        if (BrowseForFolder(c_.app, folder, "Please select the directory where you would like to store your wizard files."))
+        if (BrowseForFolder(c_.app, folder,
+                            "Please select the directory where you would like to store your wizard files."))
             ChangeDirectory(folder);
     });
     QObject::connect(ui.editButton, &QPushButton::clicked, window.get(), [this, readControls] {
         readControls();
         OnEditGuessRoutine();
     });
-    QObject::connect(ui.buttons, &QDialogButtonBox::accepted, window.get(), [this, readControls, w = window.get()] {
-        readControls();
-        OnOK();
-        w->accept();
-    });
+    QObject::connect(ui.buttons, &QDialogButtonBox::accepted, window.get(),
+                     [this, readControls, w = window.get()] {
+                         readControls();
+                         OnOK();
+                         w->accept();
+                     });
     QObject::connect(ui.buttons, &QDialogButtonBox::rejected, window.get(), &QDialog::reject);
     return window;
 }

@@ -5,7 +5,7 @@
 // edits how format guessing recognises a type, and "Options" shows and changes the wizard
 // directory and the autoload setting and opens the guess routine of any saved type.
 //
-// A type's guess routine is its guess mode (0 the type takes no part in guessing, 1 it holds the
+// A type's guess routine is its guess mode (0 the type is never guessed, 1 it holds the
 // guess strings in this order on one line, 2 a trial run maps at least the guess number of rows),
 // its guess strings and its guess number.
 

@@ -46,7 +46,8 @@ void CPage2::CreateWindow(QWizardPage& page) {
     Ui::CPage2& ui = window_->ui;
     ui.setupUi(&page);
     ui.fileLines->setFont(FixedPitchFont(9));
-    QObject::connect(ui.fileLines, &QListWidget::currentRowChanged, &page, [this](int row) { selectedLine_ = row; });
+    QObject::connect(ui.fileLines, &QListWidget::currentRowChanged, &page,
+                     [this](int row) { selectedLine_ = row; });
     QObject::connect(ui.unitsList, &QListWidget::currentRowChanged, &page,
                      [this](int row) { selectedUnits_ = row; });
 }
