@@ -8,7 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
+// The expressions that the matchers stand for are run as written, to compare; GCC's optimiser warns
+// about the library's own regex code when sanitizers are on.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <string_view>
 

@@ -388,6 +388,39 @@ TEST_F(WizardPagesTest, StepFiveEditsRowsByKeyAndMenuAndWritesThem) {
                                      "0\r\n0\r\n18688 20736 20224\r\n1.0 1.0 0.0005\r\n0 0\r\n]\r\n");
 }
 
+TEST_F(WizardPagesTest, AnEnvironmentFileThatCannotBeWrittenKeepsTheWizardOpen) {
+    UseApertureFile("list.txt", "D10 ROUND 10\r\n");
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::string missing = (folder.path() / "missing" / "__wtmp__.env").string();
+    // A folder that is not there; a device that takes no byte.
+    for (const Case& test : {Case{missing, "Could write to open " + missing + "."},
+                             Case{"/dev/full", "Unable to write /dev/full."}}) {
+        SCOPED_TRACE(test.path);
+        c.out.EnvironmentFilePath = test.path;
+        std::string message;
+        std::string stayed;
+        Run({[&](QWidget& w) {
+                 Next(w);
+                 Click(PageChild<QCheckBox>(w, "CPage3", "spaceCheck"));
+                 Next(w);
+                 PageChild<QSpinBox>(w, "CPage4", "codeSpin")->setValue(1);
+                 PageChild<QSpinBox>(w, "CPage4", "shapeSpin")->setValue(2);
+                 PageChild<QSpinBox>(w, "CPage4", "xSpin")->setValue(3);
+                 Next(w);
+                 Next(w);
+                 Finish(w);
+                 stayed = CurrentPage(w);
+                 Reject(w);
+             },
+             Answer(nullptr, QMessageBox::No), Answer(&message)});
+        EXPECT_EQ(message, test.message);
+        EXPECT_EQ(stayed, "CPage6");
+    }
+}
+
 TEST_F(WizardPagesTest, ASavedTypeWhoseFileIsMissingStartsANewLayoutUnderItsName) {
     UseApertureFile("list.txt", "D10 ROUND 10\r\n");
     ASSERT_TRUE(SetWizardDirectory(app, folder.path().string()));

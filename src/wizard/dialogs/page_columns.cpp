@@ -113,7 +113,8 @@ void CPage3b::CreateWindow(QWizardPage& page) {
     ui.setupUi(&page);
     auto* view = new BreakView(*this, &page);
     view->setObjectName(QStringLiteral("breakView"));
-    ui.viewLayout->replaceWidget(ui.textView, view);
+    // The layout hands back the item that held the placeholder.
+    delete ui.viewLayout->replaceWidget(ui.textView, view);
     delete ui.textView;
     ui.textView = view;
     window_->view = view;
