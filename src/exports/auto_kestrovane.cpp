@@ -1,6 +1,5 @@
 #include "exports/auto_kestrovane.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "identify/file_type_guesser.h"
 #include "identify/import_settings.h"
 #include "platform/files.h"
-#include "platform/gui.h"
 #include "support/controls/file_dialogs.h"
 #include "support/messages.h"
 #include "support/paths.h"
@@ -177,16 +175,8 @@ bool RunAutoKestrovane(ExportsModule& m, IMPORT_APERTURE_INFO& info) {
         ApplyUnitsSettings(c, info);
     }
 
-    bool result = false;
-    try {
-        result =
-            ConvertApertureFile(c, chosen.path, true, chosen.isWizardLayout, false, chosen.layoutTitle, info);
-    } catch (...) {
-        StoreExportResults(c, info);
-        throw;
-    }
-    StoreExportResults(c, info);
-    return result;
+    return ConvertAndStoreResults(c, chosen.path, true, chosen.isWizardLayout, false, chosen.layoutTitle,
+                                  info);
 }
 
 }  // namespace kestrovane
@@ -194,19 +184,5 @@ bool RunAutoKestrovane(ExportsModule& m, IMPORT_APERTURE_INFO& info) {
 // ---- The export ----
 
 bool AutoKestrovane(IMPORT_APERTURE_INFO* info) {
-    using namespace kestrovane;
-    if (info == nullptr)
-        return false;
-    ExportsModule& module = Module();
-    try {
-        return RunAutoKestrovane(module, *info);
-    } catch (const ConversionAbortJump&) {
-    } catch (const ConversionEndJump&) {
-    } catch (const std::exception& e) {
-        PrintNotice(std::string("the aperture import failed: ") + e.what());
-    } catch (...) {
-        PrintNotice("the aperture import failed");
-    }
-    CloseConversionFiles(module.conversion);
-    return false;
+    return kestrovane::RunApertureExport(info, kestrovane::RunAutoKestrovane);
 }

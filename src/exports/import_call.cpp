@@ -1,8 +1,13 @@
 #include "exports/import_call.h"
 
+#include <exception>
+
 #include "conversion/driver.h"
 #include "conversion/environment_file.h"
+#include "conversion/errors.h"
 #include "conversion/units.h"
+#include "exports/module.h"
+#include "platform/gui.h"
 #include "support/parameter_list.h"
 #include "wizard/run_wizard.h"
 
@@ -73,6 +78,36 @@ bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardIm
 
 std::string EmptyStringStub(unsigned /*number*/) {
     return {};
+}
+
+bool ConvertAndStoreResults(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
+                            bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info) {
+    bool result = false;
+    try {
+        result = ConvertApertureFile(c, path, wildcardImport, layoutFlag, useWizard, layoutTitle, info);
+    } catch (...) {
+        StoreExportResults(c, info);
+        throw;
+    }
+    StoreExportResults(c, info);
+    return result;
+}
+
+bool RunApertureExport(IMPORT_APERTURE_INFO* info, bool (*run)(ExportsModule&, IMPORT_APERTURE_INFO&)) {
+    if (info == nullptr)
+        return false;
+    ExportsModule& module = Module();
+    try {
+        return run(module, *info);
+    } catch (const ConversionAbortJump&) {
+    } catch (const ConversionEndJump&) {
+    } catch (const std::exception& e) {
+        PrintNotice(std::string("the aperture import failed: ") + e.what());
+    } catch (...) {
+        PrintNotice("the aperture import failed");
+    }
+    CloseConversionFiles(module.conversion);
+    return false;
 }
 
 }  // namespace kestrovane

@@ -31,6 +31,16 @@ void ApplyUnitsSettings(Conversion& c, const IMPORT_APERTURE_INFO& info);
 bool ConvertApertureFile(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
                          bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info);
 
+// ConvertApertureFile, with the results stored into the record however it ends.
+bool ConvertAndStoreResults(Conversion& c, const std::string& path, bool wildcardImport, bool layoutFlag,
+                            bool useWizard, const std::string& layoutTitle, IMPORT_APERTURE_INFO& info);
+
+struct ExportsModule;
+
+// The frame of the two aperture-import exports: a missing record is false, and no recovery point
+// or exception leaves the export; the conversion's files are closed on every path.
+bool RunApertureExport(IMPORT_APERTURE_INFO* info, bool (*run)(ExportsModule&, IMPORT_APERTURE_INFO&));
+
 // An empty text, whatever the number.
 std::string EmptyStringStub(unsigned number);
 

@@ -1,16 +1,13 @@
 #include "exports/kestrovane_export.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "conversion/driver.h"
 #include "conversion/environment_file.h"
-#include "conversion/errors.h"
 #include "conversion/source_table.h"
 #include "exports/dialogs/dlg_kestrovane.h"
 #include "exports/import_call.h"
-#include "platform/gui.h"
 #include "platform/message_box.h"
 #include "support/parameter_list.h"
 #include "support/string_util.h"
@@ -155,16 +152,8 @@ bool RunKestrovane(ExportsModule& m, IMPORT_APERTURE_INFO& info) {
         ApplyUnitsSettings(c, info);
     }
 
-    bool result = false;
-    try {
-        result = ConvertApertureFile(c, choice.fileName, info.wildcardImport != 0, choice.isWizardLayout,
-                                     choice.useWizard, choice.typeName, info);
-    } catch (...) {
-        StoreExportResults(c, info);
-        throw;
-    }
-    StoreExportResults(c, info);
-    return result;
+    return ConvertAndStoreResults(c, choice.fileName, info.wildcardImport != 0, choice.isWizardLayout,
+                                  choice.useWizard, choice.typeName, info);
 }
 
 }  // namespace kestrovane
@@ -172,19 +161,5 @@ bool RunKestrovane(ExportsModule& m, IMPORT_APERTURE_INFO& info) {
 // ---- The export ----
 
 bool Kestrovane(IMPORT_APERTURE_INFO* info) {
-    using namespace kestrovane;
-    if (info == nullptr)
-        return false;
-    ExportsModule& module = Module();
-    try {
-        return RunKestrovane(module, *info);
-    } catch (const ConversionAbortJump&) {
-    } catch (const ConversionEndJump&) {
-    } catch (const std::exception& e) {
-        PrintNotice(std::string("the aperture import failed: ") + e.what());
-    } catch (...) {
-        PrintNotice("the aperture import failed");
-    }
-    CloseConversionFiles(module.conversion);
-    return false;
+    return kestrovane::RunApertureExport(info, kestrovane::RunKestrovane);
 }
