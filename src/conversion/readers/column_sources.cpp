@@ -55,12 +55,9 @@ void ReadApSource23Row(Conversion& c) {
     double third = 0;
     const int n = Scan(line, ApSource23Pattern, a.dcode, a.shapeWord, a.x, a.y, third, angle);
     if (n == 3 || n == 6) {
-        const int word = FindStringNoCaseN(a.shapeWord, words, 2);
-        if (word < 0) {
-            TakeUnknownPath(c);
+        const int word = RecognizeShapeWord(c, words, 2);
+        if (word < 0)
             return;
-        }
-        ++c.out.RecognizedApertureCount;
         switch (word) {
             case RO:
             case RD:
@@ -110,12 +107,9 @@ void ReadApSource24Column(Conversion& c, const char* text) {
         a.y = SafeStrtod(a.word3);
     else
         CopyWord(a.shapeWord, type);
-    const int word = FindStringNoCaseN(a.shapeWord, words, 4);
-    if (word < 0) {
-        TakeUnknownPath(c);
+    const int word = RecognizeShapeWord(c, words, 4);
+    if (word < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (word) {
         case ROUN:
             CircleKeepY(c);

@@ -264,12 +264,9 @@ void EmitMentorTableShape(Conversion& c, const MentorRow& row) {
     Aperture& a = c.out.CurrentAperture;
     a.x = SafeStrtod(a.word2);
     a.y = SafeStrtod(a.word3);
-    const int index = FindStringNoCaseN(a.shapeWord, words, 3);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 3);
+    if (index < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     if (index == 2) {
         EmitShapeKeepY(c, ApertureShapeCode::Rectangle);
         return;

@@ -400,12 +400,9 @@ void ReadApSource47Row(Conversion& c) {
                        a.y, spokes, gap, angle);
     if (n != 3 && n != 4 && n != 7)
         return;
-    const int index = FindStringNoCaseN(a.shapeWord, words, 3);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 3);
+    if (index < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case 0:  // CIR
         case 3:  // DON: the hole is size Y
@@ -538,12 +535,9 @@ bool ReadApSource51Line(Conversion& c) {
                          Scan(line, "D%u %lf %*s %80s", a.dcode, a.x, a.shapeWord) == 3;
     if (!matched || !ValidateDCode(c, true))
         return false;
-    const int index = FindStringNoCaseN(a.shapeWord, words, 5);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 5);
+    if (index < 0)
         return false;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case 0:
         case 1:

@@ -136,12 +136,9 @@ void ReadOrcadAppRow(Conversion& c) {
         return;
     if (!ValidateDCode(c, true))
         return;
-    const int word = FindStringNoCaseN(a.shapeWord, words, 4);
-    if (word < 0) {
-        TakeUnknownPath(c);
+    const int word = RecognizeShapeWord(c, words, 4);
+    if (word < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (word) {
         case ROUN:
         case DRAW:

@@ -239,12 +239,9 @@ void EmitThedaShape(Conversion& c) {
                                             "POIN", "POEX", "OBRO", "OCTA", "DIAM"};
     enum { ROUN, SQUA, RECT, DONU, TARG, THER, POIN, POEX, OBRO, OCTA, DIAM };
     Aperture& a = Current(c);
-    const int index = FindStringNoCaseN(a.shapeWord, words, 4);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 4);
+    if (index < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case ROUN:
         case DONU:  // a donut keeps its inner size as Y
@@ -332,12 +329,9 @@ void EmitApSource33Shape(Conversion& c) {
     Aperture& a = Current(c);
     if (std::strncmp(a.shapeWord, "---", 3) == 0)
         return;  // an empty column
-    const int index = FindStringNoCaseN(a.shapeWord, words, 5);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 5);
+    if (index < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case 0:  // Round
             ZeroYWhenEqual(a);
@@ -369,12 +363,9 @@ bool ScanApSource16Column(Conversion& c, const char* text) {
 void EmitApSource16Shape(Conversion& c) {
     static constexpr const char* words[] = {"ROUND", "SQUARE"};
     Aperture& a = Current(c);
-    const int index = FindStringNoCaseN(a.shapeWord, words, 6);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 6);
+    if (index < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     if (index == 0 && a.y != 0) {
         // A round pad with an inner size is a thermal relief.
         ThermalOfReadInner(c);

@@ -131,6 +131,16 @@ int EmitByShapeWord(Conversion& c, std::span<const ShapeWord> words, unsigned n)
     return index;
 }
 
+int RecognizeShapeWord(Conversion& c, TextTable words, unsigned n) {
+    const int index = FindStringNoCaseN(Current(c).shapeWord, words, n);
+    if (index < 0) {
+        TakeUnknownPath(c);
+        return -1;
+    }
+    ++c.out.RecognizedApertureCount;
+    return index;
+}
+
 int EmitByShapeWordDChecked(Conversion& c, std::span<const ShapeWord> words, unsigned n) {
     if (!ValidateDCode(c, true))
         return DCodeRefused;

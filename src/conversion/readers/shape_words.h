@@ -89,6 +89,11 @@ int EmitByShapeWord(Conversion& c, std::span<const ShapeWord> words, unsigned n)
 int EmitByShapeWordDChecked(Conversion& c, std::span<const ShapeWord> words, unsigned n);
 inline constexpr int DCodeRefused = -2;
 
+// For a reader whose words need values of its own line: the index of CurrentAperture.shapeWord in
+// the table on n characters, counted as recognised; absent, the unknown path is taken and the
+// result is -1.
+int RecognizeShapeWord(Conversion& c, TextTable words, unsigned n);
+
 // ---- Phrases that many lists share ----
 
 // The unknown path: ReportUnrecognizedShape, then EmitCustomByName.

@@ -112,12 +112,9 @@ void ReadTelesisRow(Conversion& c, const FlashDefinitions& definitions) {
         return;
     c.input.NumberScanPointer = a.word2;
     a.x = NextNumber(c.input);
-    const int index = FindStringNoCaseN(a.shapeWord, words, 4);
-    if (index < 0) {
-        TakeUnknownPath(c);
+    const int index = RecognizeShapeWord(c, words, 4);
+    if (index < 0)
         return;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case 0:  // LINE
         case 4:  // CIRC
