@@ -16,7 +16,7 @@ namespace {
 void RunImportDirectory(ExportsModule& m, IMPORT_DIR_INFO& info, ::SeparatedList* list) {
     m.theApp.VerboseMode = info.verboseMode;
     IMPORT_SCAN_CONTEXT context(m.CurrentBoardLimits);
-    ImportDirectoryRun run{m.conversion, context, {}, {}, {}, {}};
+    ImportDirectoryRun run{m.conversion, context};
     run.findWizardLayout = [&m](Conversion&, const std::string& path) {
         return FindMatchingWizardLayout(m, path);
     };

@@ -8,6 +8,7 @@
 #include "conversion/conversion.h"
 #include "identify/board_size.h"
 #include "identify/dialogs/dlg_import_directory.h"
+#include "identify/dialogs/select_folder_dialogs.h"
 #include "identify/folder_listing.h"
 #include "identify/import_order.h"
 #include "identify/job_files.h"
@@ -99,10 +100,11 @@ void FormatPass(IMPORT_SCAN_CONTEXT& context) {
     }
 }
 
-// The Scan Results dialog. After a ReScan whose settings were cancelled, the Do Not Import and
-// Other records of the previous showing come back as they were (`kept`); the unmatched names are
-// listed again by the dialog itself.
+// The Scan Results dialog. After a ReScan whose settings were cancelled, the three lists of the
+// previous showing come back as they were: the context's results hold its Import rows, `kept`
+// the other two.
 struct KeptLists {
+    bool valid = false;
     std::vector<CFileInfo> doNotImport;
     std::vector<CFileInfo> other;
 };
@@ -110,13 +112,15 @@ struct KeptLists {
 int ShowScanResultsDialog(Conversion& c, IMPORT_SCAN_CONTEXT& context, IMPORT_DIR_INFO& info,
                           const std::string& title, KeptLists& kept) {
     CDlgImportDirectory dialog(c, &context, title, &info);
-    dialog.m_doNotImport = std::move(kept.doNotImport);
-    dialog.m_other = std::move(kept.other);
+    if (kept.valid) {
+        dialog.m_doNotImport = std::move(kept.doNotImport);
+        dialog.m_other = std::move(kept.other);
+        dialog.m_listsKept = true;
+    }
     const int answer = dialog.DoModal();
     kept.doNotImport = std::move(dialog.m_doNotImport);
     kept.other = std::move(dialog.m_other);
-    const std::size_t unmatched = std::min(context.m_unmatchedNames.size(), kept.other.size());
-    kept.other.resize(kept.other.size() - unmatched);
+    kept.valid = true;
     return answer;
 }
 
@@ -146,6 +150,28 @@ WalkEnd Walk(ImportDirectoryRun& run, IMPORT_DIR_INFO& info) {
 }
 
 }  // namespace
+
+ImportPickers::ImportPickers(IMPORT_SCAN_CONTEXT& context)
+    : selectFolder([&context](const std::string& title, const std::string& label,
+                              const std::string& initialFolder) -> std::optional<std::string> {
+          CSelectFolderDialog dialog(context, true, initialFolder,
+                                     FileDialogFlag::HideReadOnly | FileDialogFlag::OverwritePrompt, "",
+                                     nullptr, label);
+          dialog.SetTitle(title);
+          if (dialog.DoModal() != DialogOk)
+              return std::nullopt;
+          return dialog.GetFolder();
+      }),
+      selectArchive([&context](const std::string& title, const std::string& filter,
+                               const std::string& initialFolder) -> std::optional<std::string> {
+          CSelectZipFileDialog dialog(context, true, initialFolder,
+                                      FileDialogFlag::HideReadOnly | FileDialogFlag::OverwritePrompt, filter,
+                                      nullptr, "File name");
+          dialog.SetTitle(title);
+          if (dialog.DoModal() != DialogOk)
+              return std::nullopt;
+          return dialog.GetPathName();
+      }) {}
 
 void ScanImportDirectory(ImportDirectoryRun& run, IMPORT_DIR_INFO& info, ::SeparatedList* list) {
     CKestrovaneApp& app = run.c.app;
@@ -189,20 +215,16 @@ void ScanImportDirectory(ImportDirectoryRun& run, IMPORT_DIR_INFO& info, ::Separ
     } else {
         if (info.archiveMode == 0) {
             const std::optional<std::string> folder =
-                run.pickers.selectFolder ? run.pickers.selectFolder(context, "Select Folder to Import",
-                                                                    "Current Folder", info.path)
-                                         : std::nullopt;
+                run.pickers.selectFolder("Select Folder to Import", "Current Folder", info.path);
             if (!folder)
                 return;
             info.path = *folder;
             result.SetValue("Directory", ToSettingsPath(*folder));
         } else {
             const std::string filter =
-                BuildFileDialogFilter(1, {{"Zip Files", "zip"}, {"Other Archives", "tgz;tar;gz;bz2;z"}});
+                BuildFileDialogFilter(-1, {{"Zip Files", "zip"}, {"Other Archives", "tgz;tar;gz;bz2;z"}});
             const std::optional<std::string> archive =
-                run.pickers.selectArchive
-                    ? run.pickers.selectArchive(context, "Import Zip File", filter, info.path)
-                    : std::nullopt;
+                run.pickers.selectArchive("Import Zip File", filter, info.path);
             if (!archive)
                 return;
             if (!PathExists(*archive)) {

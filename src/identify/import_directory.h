@@ -24,14 +24,16 @@ namespace kestrovane {
 class CKestrovaneApp;
 struct Conversion;
 
-// The pickers of the folder and of the archive: the chosen path, nullopt on Cancel. An unset
-// picker answers Cancel.
+// The pickers of the folder and of the archive: the chosen path, nullopt on Cancel. Made for a
+// context, they are the folder and archive dialogs, whose Options button opens its settings.
 struct ImportPickers {
-    std::function<std::optional<std::string>(IMPORT_SCAN_CONTEXT& context, const std::string& title,
-                                             const std::string& label, const std::string& initialFolder)>
+    explicit ImportPickers(IMPORT_SCAN_CONTEXT& context);
+
+    std::function<std::optional<std::string>(const std::string& title, const std::string& label,
+                                             const std::string& initialFolder)>
         selectFolder;
-    std::function<std::optional<std::string>(IMPORT_SCAN_CONTEXT& context, const std::string& title,
-                                             const std::string& filter, const std::string& initialFolder)>
+    std::function<std::optional<std::string>(const std::string& title, const std::string& filter,
+                                             const std::string& initialFolder)>
         selectArchive;
 };
 
@@ -40,14 +42,14 @@ struct ImportDirectoryRun {
     Conversion& c;
     IMPORT_SCAN_CONTEXT& context;
     // The saved wizard layouts that a guess tries first; none when empty.
-    WizardLayoutFinder findWizardLayout;
-    ImportPickers pickers;
+    WizardLayoutFinder findWizardLayout{};
+    ImportPickers pickers{context};
     // Shows the Scan Results of the context's records and returns DialogOk, DialogCancel or
     // ImportDialogReScan, the records in import order. Unset: the Scan Results dialog.
     std::function<int(IMPORT_SCAN_CONTEXT& context, IMPORT_DIR_INFO& info, const std::string& title)>
-        showScanResults;
+        showScanResults{};
     // The settings window of a ReScan; true on OK. Unset: the context's settings window.
-    std::function<bool(IMPORT_SCAN_CONTEXT& context)> showSettings;
+    std::function<bool(IMPORT_SCAN_CONTEXT& context)> showSettings{};
 };
 
 // The whole import. On acceptance the record receives the results, the settings text and the

@@ -296,7 +296,6 @@ TEST_F(ScanResultsTest, WindowListsRowsAndEndsWithReScan) {
         EXPECT_FALSE(moveUp->isEnabled());
         list->topLevelItem(1)->setSelected(true);
         EXPECT_TRUE(moveUp->isEnabled());
-        window.grab().save("/tmp/d2_scan_results.png");
         window.findChild<QPushButton*>("reScanButton")->click();
     }});
     EXPECT_EQ(dialog.DoModal(), ImportDialogReScan);

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -87,7 +88,7 @@ struct ImportFixture : ::testing::Test {
     Conversion c{app};
     BoardLimitsInches limits;
     IMPORT_SCAN_CONTEXT context{limits};
-    ImportDirectoryRun run{c, context, {}, {}, {}, {}};
+    ImportDirectoryRun run{c, context};
     IMPORT_DIR_INFO info;
     ::SeparatedList list;
     std::string settings;
@@ -254,11 +255,57 @@ TEST_F(ImportFixture, ReScanWalksAgainOnlyAfterTheSettingsAreAccepted) {
     EXPECT_EQ(info.results.size(), 4u);
 }
 
+// The user's order and the two other lists survive a ReScan whose settings are cancelled.
+TEST_F(ImportFixture, ACancelledReScanKeepsTheThreeListsAsTheyWere) {
+    TempFolder folder;
+    CopyBoard(folder.path());
+    const std::string apertures = TempFolder::Read(kBoard / "board.lst");
+    folder.Write("extra.lst", apertures);               // no partner: imported first, like board.lst
+    folder.Write("top.apr", apertures);                 // the list of top.gtl
+    folder.Write("top.lst", apertures);                 // a second list of top: Do Not Import
+    folder.Write("notes.txt", "nothing of a board\n");  // unmatched: Other
+    const auto rows = [](QWidget& window, const char* name) {
+        std::vector<std::string> texts;
+        auto* tree = window.findChild<QTreeWidget*>(name);
+        for (int i = 0; tree != nullptr && i < tree->topLevelItemCount(); ++i)
+            texts.push_back(tree->topLevelItem(i)->text(0).toStdString());
+        return texts;
+    };
+    std::vector<std::string> importRows, doNotImportRows, otherRows;
+    run.showSettings = [](IMPORT_SCAN_CONTEXT&) { return false; };
+    const ScopedModalDrivers drivers({[&](QWidget& window) {
+                                          auto* tree = window.findChild<QTreeWidget*>("importList");
+                                          ASSERT_NE(tree, nullptr);
+                                          ASSERT_GE(tree->topLevelItemCount(), 2);
+                                          tree->topLevelItem(0)->setSelected(true);
+                                          window.findChild<QPushButton*>("moveDownButton")->click();
+                                          importRows = rows(window, "importList");
+                                          doNotImportRows = rows(window, "doNotImportList");
+                                          otherRows = rows(window, "otherList");
+                                          window.findChild<QPushButton*>("reScanButton")->click();
+                                      },
+                                      [&](QWidget& window) {
+                                          EXPECT_EQ(rows(window, "importList"), importRows);
+                                          EXPECT_EQ(rows(window, "doNotImportList"), doNotImportRows);
+                                          EXPECT_EQ(rows(window, "otherList"), otherRows);
+                                          qobject_cast<QDialog*>(&window)->accept();
+                                      }});
+    Import("Dir=" + folder.path().string());
+    EXPECT_EQ(importRows, (std::vector<std::string>{"extra.lst", "board.lst", "top.apr", "top.gtl", "bot.gbl",
+                                                    "drill.drl"}));  // board.lst moved down by the user
+    EXPECT_EQ(doNotImportRows, std::vector<std::string>{"top.lst"});
+    EXPECT_EQ(otherRows, std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(Names(info.results), importRows);
+}
+
 TEST_F(ImportFixture, PickerCancelledOrMissingArchiveEndsTheImport) {
-    Import("");  // no picker: cancelled
+    run.pickers.selectFolder = [](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>();  // cancelled
+    };
+    Import("");
     EXPECT_TRUE(info.settingsOut.empty());
 
-    run.pickers.selectArchive = [](IMPORT_SCAN_CONTEXT&, const std::string& title, const std::string&,
+    run.pickers.selectArchive = [](const std::string& title, const std::string&,
                                    const std::string&) -> std::optional<std::string> {
         EXPECT_EQ(title, "Import Zip File");
         return std::string("/nonexistent/board.zip");
@@ -269,7 +316,7 @@ TEST_F(ImportFixture, PickerCancelledOrMissingArchiveEndsTheImport) {
 
     TempFolder folder;
     CopyBoard(folder.path());
-    run.pickers.selectFolder = [&](IMPORT_SCAN_CONTEXT&, const std::string& title, const std::string& label,
+    run.pickers.selectFolder = [&](const std::string& title, const std::string& label,
                                    const std::string&) -> std::optional<std::string> {
         EXPECT_EQ(title, "Select Folder to Import");
         EXPECT_EQ(label, "Current Folder");

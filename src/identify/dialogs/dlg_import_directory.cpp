@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -27,6 +28,7 @@
 #include "identify/board_size.h"
 #include "identify/cam_file_types.h"
 #include "identify/dialogs/dlg_guess_file_edit_format.h"
+#include "identify/import_order.h"
 #include "identify/number_format.h"
 #include "platform/display_text.h"
 #include "platform/gui.h"
@@ -39,176 +41,6 @@
 #include "ui_CDlgImportDirectory.h"
 
 namespace kestrovane {
-
-namespace {
-
-std::string UpperBaseName(const std::string& fileName) {
-    std::string base = StripExtension(fileName);
-    for (char& ch : base)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return base;
-}
-
-// The first record of the group whose name without extension is the record's, ignoring case.
-std::optional<std::size_t> FindByBaseName(const CFileInfo& record, const std::vector<CFileInfo>& group) {
-    const std::string base = UpperBaseName(record.m_fileName);
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        if (UpperBaseName(group[i].m_fileName) == base)
-            return i;
-    }
-    return std::nullopt;
-}
-
-// Each record of the group after the aperture list of its base name, when there is one.
-void AppendWithPartners(std::vector<CFileInfo>& out, std::vector<CFileInfo>& group,
-                        std::vector<CFileInfo>& partners) {
-    for (CFileInfo& record : group) {
-        if (const auto found = FindByBaseName(record, partners)) {
-            out.push_back(std::move(partners[*found]));
-            partners.erase(partners.begin() + static_cast<std::ptrdiff_t>(*found));
-        }
-        out.push_back(std::move(record));
-    }
-}
-
-double Inches(double value, bool english) {
-    return english ? value : value / 25.4;
-}
-
-// The median board of a group of three or more, by area; (0, 0) for fewer.
-std::pair<double, double> MedianBoardSize(const std::vector<CFileInfo>& group) {
-    if (group.size() < 3)
-        return {0.0, 0.0};
-    std::vector<std::pair<double, double>> sizes;
-    sizes.reserve(group.size());
-    for (const CFileInfo& record : group)
-        sizes.emplace_back(Inches(record.m_boardWidth, record.m_english),
-                           Inches(record.m_boardHeight, record.m_english));
-    std::sort(sizes.begin(), sizes.end(),
-              [](const auto& a, const auto& b) { return a.first * a.second < b.first * b.second; });
-    return sizes[sizes.size() / 2];
-}
-
-enum class Dialect { Wessel, SiebMeyer, Excellon };
-
-Dialect DialectOf(const CFileInfo& record) {
-    switch (record.m_type) {
-        case CAM_FILE::NcWessel:
-            return Dialect::Wessel;
-        case CAM_FILE::NcSiebMeyer:
-            return Dialect::SiebMeyer;
-        default:
-            return Dialect::Excellon;  // Excellon and TAP drill
-    }
-}
-
-// A drill file so short, or with so few coordinates, that its own format says little.
-bool IsSmallDrillFile(CFileInfo& record) {
-    const std::int32_t size = record.GetFileSize();
-    return (size >= 1 && size <= 199) || record.m_coordCount < 5;
-}
-
-void CopyFormat(IMPORT_SCAN_CONTEXT& context, CFileInfo& record, const CFileInfo& from) {
-    record.m_intDigits = from.m_intDigits;
-    record.m_decDigits = from.m_decDigits;
-    record.m_english = from.m_english;
-    record.m_absolute = from.m_absolute;
-    record.m_arcs360 = from.m_arcs360;
-    record.m_zeroMode = from.m_zeroMode;
-    record.m_stated |= CFileInfo::StatedZeroMode;
-    UpdateBoardSize(context, record);
-}
-
-// Drill files that state no format, or whose format gives no plausible board, or that are too
-// small to tell, take the format of a file of their dialect that states it (or, failing that, of
-// the largest drill file). Sorted with the files without a board size first, then the larger first.
-void PropagateDrillFormats(IMPORT_SCAN_CONTEXT& context, const std::vector<CFileInfo>& gerbers,
-                           std::vector<CFileInfo>& drills) {
-    const auto [medianWidth, medianHeight] = MedianBoardSize(gerbers);
-    if (medianWidth > 0 && medianHeight > 0) {
-        for (CFileInfo& record : drills) {
-            if (!record.IsFormatDefinedInFile())
-                GuessFormatFromExtents(record, true, medianWidth, medianHeight, context.m_settings);
-        }
-    }
-    for (CFileInfo& record : drills)
-        record.GetFileSize();
-    std::stable_sort(drills.begin(), drills.end(), [](const CFileInfo& a, const CFileInfo& b) {
-        const bool aEmpty = a.m_boardSizeText.empty();
-        const bool bEmpty = b.m_boardSizeText.empty();
-        if (aEmpty != bEmpty)
-            return aEmpty;
-        if (aEmpty)
-            return false;
-        return a.m_fileSize > b.m_fileSize;
-    });
-    // A file without coordinates is never a reference: its format is only a default.
-    std::array<std::optional<std::size_t>, 3> reference;
-    for (std::size_t i = 0; i < drills.size(); ++i) {
-        const CFileInfo& record = drills[i];
-        if (record.m_coordCount == 0)
-            continue;
-        auto& ref = reference[static_cast<std::size_t>(DialectOf(record))];
-        if (record.IsFormatDefinedInFile())
-            ref = i;
-        else if (record.m_formatPlausible && !ref)
-            ref = i;
-    }
-    const bool firstIsSmall = IsSmallDrillFile(drills.front());
-    for (std::size_t i = 0; i < drills.size(); ++i) {
-        CFileInfo& record = drills[i];
-        if (record.IsFormatDefinedInFile())
-            continue;
-        const bool small = IsSmallDrillFile(record);
-        if (record.m_formatPlausible && !small)
-            continue;
-        const auto& ref = reference[static_cast<std::size_t>(DialectOf(record))];
-        if (ref) {
-            if (*ref != i) {
-                const CFileInfo from = drills[*ref];
-                CopyFormat(context, record, from);
-            }
-        } else if (small && !firstIsSmall && i != 0) {
-            const CFileInfo from = drills.front();
-            CopyFormat(context, record, from);
-        }
-    }
-}
-
-enum class Group { Gerber, Drill, Aperture, Netlist, Other, DoNotImport, Rest };
-
-Group GroupOf(CAM_FILE::TYPE type) {
-    switch (type) {
-        case CAM_FILE::BasicGerber:
-        case CAM_FILE::Mda:
-        case CAM_FILE::ExtendedGerber:
-        case CAM_FILE::GerberJobFile:
-            return Group::Gerber;
-        case CAM_FILE::NcExcellon:
-        case CAM_FILE::NcWessel:
-        case CAM_FILE::NcSiebMeyer:
-        case CAM_FILE::NcTapDrill:
-            return Group::Drill;
-        case CAM_FILE::Environment:
-        case CAM_FILE::Aperture:
-            return Group::Aperture;
-        case CAM_FILE::Zip:
-        case CAM_FILE::Pak:
-        case CAM_FILE::Arj:
-        case CAM_FILE::Lzh:
-        case CAM_FILE::Job:
-        case CAM_FILE::ErrorFile:
-            return Group::Other;
-        case CAM_FILE::Bin:
-            return Group::DoNotImport;
-        default:
-            if (type == CAM_FILE::F04 || (type >= CAM_FILE::AdiNetlist && type <= CAM_FILE::NetSource2))
-                return Group::Netlist;
-            return Group::Rest;
-    }
-}
-
-}  // namespace
 
 RowColour ImportRowColour(const CFileInfo& record) {
     if (record.HasNoData())
@@ -286,66 +118,13 @@ const CFileInfo& CDlgImportDirectory::ImportRecord(std::size_t row) const {
 }
 
 void CDlgImportDirectory::ClassifyAndFill(bool fill) {
-    IMPORT_SCAN_CONTEXT& context = *m_context;
-    std::vector<CFileInfo> gerbers, drills, apertures, netlists, rest;
-    for (CFileInfo& record : context.m_results) {
-        switch (GroupOf(record.m_type)) {
-            case Group::Gerber:
-                if (record.m_type != CAM_FILE::GerberJobFile && record.m_layerKind == LayerKind::Unknown) {
-                    const LayerKind kind = GuessLayerKindFromFileName(record.m_fileName);
-                    record.m_layerKind = kind == LayerKind::Unknown ? LayerKind::SIG : kind;
-                }
-                gerbers.push_back(std::move(record));
-                break;
-            case Group::Drill:
-                drills.push_back(std::move(record));
-                break;
-            case Group::Aperture:
-                apertures.push_back(std::move(record));
-                break;
-            case Group::Netlist:
-                netlists.push_back(std::move(record));
-                break;
-            case Group::Other:
-                m_other.push_back(std::move(record));
-                break;
-            case Group::DoNotImport:
-                m_doNotImport.push_back(std::move(record));
-                break;
-            case Group::Rest:
-                rest.push_back(std::move(record));
-                break;
-        }
-    }
-    context.m_results.clear();
-    std::stable_sort(gerbers.begin(), gerbers.end(), CompareGerberOrder);
-    if (drills.size() >= 2)
-        PropagateDrillFormats(context, gerbers, drills);
-    for (const std::string& name : context.m_unmatchedNames) {
-        CFileInfo record;
-        record.m_fileName = name;
-        m_other.push_back(std::move(record));
-    }
-    std::vector<CFileInfo>& results = context.m_results;
-    // Aperture lists of no Gerber or drill file come first.
-    std::vector<CFileInfo> partners;
-    for (CFileInfo& record : apertures) {
-        if (!FindByBaseName(record, gerbers) && !FindByBaseName(record, drills))
-            results.push_back(std::move(record));
-        else
-            partners.push_back(std::move(record));
-    }
-    AppendWithPartners(results, gerbers, partners);
-    AppendWithPartners(results, drills, partners);
-    for (CFileInfo& record : netlists)
-        results.push_back(std::move(record));
-    for (CFileInfo& record : rest)
-        results.push_back(std::move(record));
-    // A second aperture list of a base name that already has its partner is left for the user to
-    // choose, rather than lost.
-    for (CFileInfo& record : partners)
-        m_doNotImport.push_back(std::move(record));
+    ImportClassification lists = ClassifyAndOrder(*m_context);
+    m_doNotImport = std::move(lists.doNotImport);
+    m_other = std::move(lists.other);
+    FillLists(fill);
+}
 
+void CDlgImportDirectory::FillLists(bool fill) {
     filled_ = fill;
     importSelected_.clear();
     doNotImportSelected_.clear();
@@ -625,19 +404,30 @@ struct CDlgImportDirectory::Window : QObject {
                 ui.addSelectedButton, ui.addAllButton,         ui.viewOtherButton};
     }
 
+    // The lists' shares of their widths, but never narrower than a column's heading, so that
+    // every heading can be read (a list too narrow for them scrolls).
     void SetColumnWidths() {
         const ImportColumnWidths widths =
             ComputeColumnWidths(ui.importList->viewport()->width(), ui.doNotImportList->viewport()->width(),
                                 ui.otherList->viewport()->width());
+        const auto set = [](QTreeWidget* list, int column, int width) {
+            const QHeaderView* header = list->header();
+            const int heading = header->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) +
+                                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+            list->setColumnWidth(column, std::max(width, heading));
+        };
         for (int i = 0; i < 9; ++i)
-            ui.importList->setColumnWidth(i, widths.import[static_cast<std::size_t>(i)]);
+            set(ui.importList, i, widths.import[static_cast<std::size_t>(i)]);
         for (int i = 0; i < 2; ++i)
-            ui.doNotImportList->setColumnWidth(i, widths.doNotImport[static_cast<std::size_t>(i)]);
-        ui.otherList->setColumnWidth(0, widths.other);
+            set(ui.doNotImportList, i, widths.doNotImport[static_cast<std::size_t>(i)]);
+        set(ui.otherList, 0, widths.other);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == dialog) {
+        // The lists' own sizes, which their layout has set by the time they hear of it.
+        if (event->type() == QEvent::Resize && watched->parent() != nullptr &&
+            (watched == ui.importList->viewport() || watched == ui.doNotImportList->viewport() ||
+             watched == ui.otherList->viewport())) {
             SetColumnWidths();
         } else if (event->type() == QEvent::Enter) {
             const QVariant help = watched->property(HelpTextProperty);
@@ -694,6 +484,28 @@ void CDlgImportDirectory::RefreshWindow() {
     w.updating = false;
 }
 
+void CDlgImportDirectory::RefreshSelections() {
+    if (!window_ || !filled_)
+        return;
+    Window& w = *window_;
+    w.updating = true;
+    // The rows stay: a list is never rebuilt while it reports its own selection.
+    const auto select = [](QTreeWidget* list, const std::vector<std::size_t>& rows) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const bool selected = std::binary_search(rows.begin(), rows.end(), static_cast<std::size_t>(i));
+            if (list->topLevelItem(i)->isSelected() != selected)
+                list->topLevelItem(i)->setSelected(selected);
+        }
+    };
+    select(w.ui.importList, importSelected_);
+    select(w.ui.doNotImportList, doNotImportSelected_);
+    select(w.ui.otherList, otherSelected_);
+    const auto buttons = w.Buttons();
+    for (int control = 0; control < ControlCount; ++control)
+        buttons[static_cast<std::size_t>(control)]->setEnabled(enabled_[static_cast<std::size_t>(control)]);
+    w.updating = false;
+}
+
 void CDlgImportDirectory::OnReScan() {
     if (window_)
         window_->dialog->done(ImportDialogReScan);
@@ -744,7 +556,14 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
         }
         button->installEventFilter(window.get());
     }
-    dialog->installEventFilter(window.get());
+    for (QTreeWidget* list : {ui.importList, ui.doNotImportList, ui.otherList})
+        list->viewport()->installEventFilter(window.get());
+    // The Import list takes the height; the buttons beside the legends stay at their top.
+    ui.importList->setMinimumHeight(ui.importList->fontMetrics().height() * 8);
+    ui.middle->setAlignment(ui.formatButtons, Qt::AlignTop);
+    // Legends wide enough to take two lines each rather than the height of the Import list.
+    for (QLabel* label : {ui.orderNote, ui.redLegend, ui.blueLegend, ui.greenLegend})
+        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 56);
 
     Window* w = window.get();
     const auto connectButton = [&](QPushButton* button, void (CDlgImportDirectory::*handler)()) {
@@ -767,19 +586,19 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
     QObject::connect(ui.importList, &QTreeWidget::itemSelectionChanged, dialog.get(), [this, w] {
         if (!w->updating) {
             SelectImportRows(Window::SelectedRows(w->ui.importList));
-            RefreshWindow();
+            RefreshSelections();
         }
     });
     QObject::connect(ui.doNotImportList, &QTreeWidget::itemSelectionChanged, dialog.get(), [this, w] {
         if (!w->updating) {
             SelectDoNotImportRows(Window::SelectedRows(w->ui.doNotImportList));
-            RefreshWindow();
+            RefreshSelections();
         }
     });
     QObject::connect(ui.otherList, &QTreeWidget::itemSelectionChanged, dialog.get(), [this, w] {
         if (!w->updating) {
             SelectOtherRows(Window::SelectedRows(w->ui.otherList));
-            RefreshWindow();
+            RefreshSelections();
         }
     });
     QObject::connect(dialog.get(), &QObject::destroyed, [this] { window_ = nullptr; });
@@ -787,7 +606,10 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
     window_ = w;
     // The window is owned by the dialog, which lives as long as it.
     window.release()->setParent(dialog.get());
-    ClassifyAndFill(true);
+    if (m_listsKept)
+        FillLists(true);
+    else
+        ClassifyAndFill(true);
     w->SetColumnWidths();
     return dialog;
 }

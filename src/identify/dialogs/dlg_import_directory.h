@@ -100,6 +100,10 @@ class CDlgImportDirectory : public ModalDialog {
     // rows are built too; without it (the dialog not shown) only the order is made.
     void ClassifyAndFill(bool fill);
 
+    // Set when the lists are those of an earlier showing (a ReScan whose settings were
+    // cancelled): the window shows them as they are, in the user's order.
+    bool m_listsKept = false;
+
     // ---- The lists ----
 
     IMPORT_SCAN_CONTEXT* m_context;
@@ -162,8 +166,12 @@ class CDlgImportDirectory : public ModalDialog {
     struct Window;
 
     void Enable(Control control, bool enable);
+    // The selections cleared, the buttons set from them and, with fill, the window's rows built.
+    void FillLists(bool fill);
     // The window's lists shown again from the records and selections.
     void RefreshWindow();
+    // The window's selections and buttons set from the dialog's, the rows left as they are.
+    void RefreshSelections();
 
     Conversion& c_;
     std::array<bool, ControlCount> enabled_{};
