@@ -98,18 +98,34 @@ void TakeFormat(IMPORT_SCAN_CONTEXT& context, CFileInfo& record, const CFileInfo
     UpdateBoardSize(context, record);
 }
 
+// The first record of the group whose name without extension is the record's, ignoring case.
+std::optional<std::size_t> FindByBaseName(const CFileInfo& record, const std::vector<CFileInfo>& group) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (SameBaseName(group[i], record))
+            return i;
+    }
+    return std::nullopt;
+}
+
 // Each record of the group, after the first partner of its base name, which leaves the partners.
 void AppendWithPartners(std::vector<CFileInfo>& out, std::vector<CFileInfo>& group,
                         std::vector<CFileInfo>& partners) {
     for (CFileInfo& record : group) {
-        const auto partner = std::find_if(partners.begin(), partners.end(),
-                                          [&](const CFileInfo& p) { return SameBaseName(p, record); });
-        if (partner != partners.end()) {
-            out.push_back(std::move(*partner));
-            partners.erase(partner);
+        if (const std::optional<std::size_t> partner = FindByBaseName(record, partners)) {
+            out.push_back(std::move(partners[*partner]));
+            partners.erase(partners.begin() + static_cast<std::ptrdiff_t>(*partner));
         }
         out.push_back(std::move(record));
     }
+}
+
+// Drill files without a board size first (they say least), then the larger file first.
+bool CompareDrillOrder(const CFileInfo& a, const CFileInfo& b) {
+    const bool aEmpty = a.m_boardSizeText.empty();
+    const bool bEmpty = b.m_boardSizeText.empty();
+    if (aEmpty || bEmpty)
+        return aEmpty && !bEmpty;
+    return a.m_fileSize > b.m_fileSize;
 }
 
 }  // namespace
@@ -129,13 +145,7 @@ std::pair<double, double> MedianBoardSize(const std::vector<CFileInfo>& gerbers)
 void SortDrillFiles(std::vector<CFileInfo>& drills) {
     for (CFileInfo& r : drills)
         r.GetFileSize();
-    std::stable_sort(drills.begin(), drills.end(), [](const CFileInfo& a, const CFileInfo& b) {
-        const bool aEmpty = a.m_boardSizeText.empty();
-        const bool bEmpty = b.m_boardSizeText.empty();
-        if (aEmpty || bEmpty)
-            return aEmpty && !bEmpty;
-        return a.m_fileSize > b.m_fileSize;
-    });
+    std::stable_sort(drills.begin(), drills.end(), CompareDrillOrder);
 }
 
 void PropagateDrillFormats(IMPORT_SCAN_CONTEXT& context, std::vector<CFileInfo>& drills) {
@@ -233,9 +243,7 @@ ImportClassification ClassifyAndOrder(IMPORT_SCAN_CONTEXT& context) {
 
     std::vector<CFileInfo>& results = context.m_results;
     const auto hasPartner = [&](const CFileInfo& list) {
-        const auto same = [&](const CFileInfo& r) { return SameBaseName(r, list); };
-        return std::any_of(gerbers.begin(), gerbers.end(), same) ||
-               std::any_of(drills.begin(), drills.end(), same);
+        return FindByBaseName(list, gerbers) || FindByBaseName(list, drills);
     };
     std::vector<CFileInfo> partners;
     for (CFileInfo& r : apertures) {

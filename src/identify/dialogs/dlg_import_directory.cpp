@@ -58,11 +58,15 @@ std::array<std::string, 9> ImportRowTexts(const CFileInfo& record) {
     std::array<std::string, 9> texts;
     texts[0] = record.m_fileName;
     texts[1] = std::string(CamFileTypeShortName(record.m_type));
-    if (record.m_boardSizeText.empty())
-        return texts;
+    if (!record.m_boardSizeText.empty())
+        FillFormatColumns(record, texts);
+    return texts;
+}
+
+void FillFormatColumns(const CFileInfo& record, std::array<std::string, 9>& texts) {
     texts[2] = record.m_boardSizeText;
     if (!record.HasNumberFormat())
-        return texts;
+        return;
     texts[3] = record.m_english ? "English" : "Metric";
     if (record.m_zeroMode != CFileInfo::ExplicitDecimalPoint) {
         texts[4] = std::to_string(record.m_intDigits);
@@ -75,7 +79,6 @@ std::array<std::string, 9> ImportRowTexts(const CFileInfo& record) {
         texts[8] = record.m_arcs360 ? "360" : "Quadrant";
     else
         texts[8] = "   ";
-    return texts;
 }
 
 ImportColumnWidths ComputeColumnWidths(int importWidth, int doNotImportWidth, int otherWidth) {
@@ -383,6 +386,14 @@ QIcon ArrowIcon(bool towardsRight, bool all) {
     return QIcon(pixmap);
 }
 
+// An Import row takes the colour of how sure its format is.
+void OnCustomDrawImport(QTreeWidgetItem& item, const CFileInfo& record) {
+    const RowColour colour = ImportRowColour(record);
+    const QBrush brush(QColor(colour.red, colour.green, colour.blue));
+    for (int column = 0; column < item.columnCount(); ++column)
+        item.setForeground(column, brush);
+}
+
 QTreeWidgetItem* MakeRow(const std::array<std::string, 9>& texts, int columns) {
     auto* item = new QTreeWidgetItem;
     for (int column = 0; column < columns; ++column)
@@ -423,12 +434,14 @@ struct CDlgImportDirectory::Window : QObject {
         set(ui.otherList, 0, widths.other);
     }
 
+    void OnSize() { SetColumnWidths(); }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The lists' own sizes, which their layout has set by the time they hear of it.
         if (event->type() == QEvent::Resize && watched->parent() != nullptr &&
             (watched == ui.importList->viewport() || watched == ui.doNotImportList->viewport() ||
              watched == ui.otherList->viewport())) {
-            SetColumnWidths();
+            OnSize();
         } else if (event->type() == QEvent::Enter) {
             const QVariant help = watched->property(HelpTextProperty);
             if (help.isValid())
@@ -455,10 +468,7 @@ void CDlgImportDirectory::RefreshWindow() {
     QList<QTreeWidgetItem*> rows;
     for (const CFileInfo& record : m_context->m_results) {
         QTreeWidgetItem* item = MakeRow(ImportRowTexts(record), 9);
-        const RowColour colour = ImportRowColour(record);
-        const QBrush brush(QColor(colour.red, colour.green, colour.blue));
-        for (int column = 0; column < 9; ++column)
-            item->setForeground(column, brush);
+        OnCustomDrawImport(*item, record);
         rows.append(item);
     }
     ui.importList->addTopLevelItems(rows);

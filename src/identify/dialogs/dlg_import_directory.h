@@ -61,6 +61,9 @@ RowColour ImportRowColour(const CFileInfo& record);
 // The nine columns of an Import row: name, short type name, and, when the record has a board-size
 // text, the size and the number format ("English" 2 4 "Leading" "Absolute" "360").
 std::array<std::string, 9> ImportRowTexts(const CFileInfo& record);
+// Columns 2 to 8 of a row that has a board-size text: the size, then, when the type carries a
+// number format, the format's five columns.
+void FillFormatColumns(const CFileInfo& record, std::array<std::string, 9>& texts);
 
 // Column widths from the client widths of the three lists: the Import list in 27ths (after 10
 // pixels of margin) as 5, 3, 6, 3, 1, 1, 3, 3, 3; the Do Not Import list in fifths as 3 and 2; the
