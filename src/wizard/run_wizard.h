@@ -63,6 +63,9 @@ class CTmplSheet {
     QWidget* Window() const;
 
   private:
+    // The pages of the open window replayed forward with the saved type's values, up to step 5.
+    void ReplaySavedPages(const CWizardTemplate& t);
+
     struct Flow;
     std::unique_ptr<Flow> flow_;
 };
