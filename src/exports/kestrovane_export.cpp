@@ -110,6 +110,10 @@ bool ChooseInDialog(ExportsModule& m, ImportChoice& choice) {
 
     choice.fileName = dialog.m_useWizard ? dialog.m_wizardFile : dialog.PathName();
     ParameterList result(c.app.m_result);
+    // The caller may have named the file and the type by their short keys ("FileN=", "FileT="):
+    // those go too, or a replay of the list would find them before the choice made here.
+    result.Remove("FileN");
+    result.Remove("FileT");
     result.SetValue("FileName", ReplaceChar(choice.fileName, ',', '\t'));
     result.SetValue("FileType", dialog.m_typeName);
     result.SetBool("AutoLoadGerberFiles", dialog.m_autoLoad);

@@ -318,5 +318,23 @@ TEST_F(ImportDialogTest, GuessTypeAndOptionsWorkInTheWindow) {
     EXPECT_EQ(info.result, "FileName=" + list + ", FileType=Ap Source 7, AutoLoadGerberFiles=True");
 }
 
+// A list named by the short keys with a type that is none is chosen again in the window: the
+// result list then holds only the choice, so that a replay converts what was chosen.
+TEST_F(ImportDialogTest, TheChoiceReplacesTheCallersShortKeys) {
+    const std::string list = WriteList("board.apr", kMilsList);
+    std::vector<std::string> titles;
+    const auto accept = [&titles](QWidget& window) {
+        titles.push_back(window.windowTitle().toStdString());
+        if (auto* dialog = qobject_cast<QDialog*>(&window))
+            dialog->accept();
+    };
+    ScopedModalDrivers drivers({ChooseFileAndType(list, "Ap Source 7"), accept});
+    const std::string params = "FileN=old.apr, FileT=Router";
+    IMPORT_APERTURE_INFO info = SingleImport(params);
+    ASSERT_TRUE(RunKestrovane(module_, info)) << ::testing::PrintToString(titles);
+    EXPECT_EQ(TempFolder::Read(EnvironmentFile()), kMilsEnvironment);
+    EXPECT_EQ(info.result, "FileName=" + list + ", FileType=Ap Source 7, AutoLoadGerberFiles=False");
+}
+
 }  // namespace
 }  // namespace kestrovane::testing
