@@ -13,6 +13,7 @@
 #include "conversion/source_table.h"
 #include "conversion/units.h"
 #include "platform/files.h"
+#include "platform/gui.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
 #include "support/line_input.h"
@@ -135,9 +136,11 @@ bool ConvertBuiltInApertureFile(Conversion& c, const std::string& path, bool wil
     SetApertureFilePaths(c, path);
     try {
         c.errors.ErrorFilePath = MakeTempFileName("err");
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const std::filesystem::filesystem_error& e) {
         // The private temp folder cannot be made (or is not private): the folder itself is
-        // named, and opening it as the error file fails with error 2.
+        // named, and opening it as the error file fails with error 2. The error file cannot say
+        // so, and in quiet mode nothing else would.
+        PrintNotice(std::string("no error file can be written: ") + e.what());
         c.errors.ErrorFilePath = GetProgramTempFolder().generic_string();
     }
     c.readers.ModifyingGerber = 0;

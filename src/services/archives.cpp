@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/gui.h"
 #include "platform/native_path.h"
 #include "platform/output_file.h"
 #include "support/paths.h"
@@ -353,6 +354,11 @@ std::string UnpackArchive(std::string_view archivePath, UnpackLayout layout, con
             RemoveQuietly(root);
         }
         return AddTrailingBackslash(folder.string());
+    } catch (const fs::filesystem_error& e) {
+        // Not the archive's fault (a full disk, a temp folder that is not the user's): say so.
+        PrintNotice(std::string("the archive could not be unpacked: ") + e.what());
+        RemoveQuietly(root);
+        return {};
     } catch (...) {
         RemoveQuietly(root);
         return {};

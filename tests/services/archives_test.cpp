@@ -116,6 +116,19 @@ TEST_F(Unpacking, EveryKindOfArchiveGivesAFolderNamedForItHoldingItsFiles) {
     }
 }
 
+// A temp folder that others may enter is not used; the line on standard error says why nothing
+// was unpacked, since the archive itself is sound.
+TEST_F(Unpacking, ATempFolderThatIsNotPrivateUnpacksNothingAndSaysSo) {
+    fs::create_directory(system_.path() / "Quandrivel");
+    fs::permissions(system_.path() / "Quandrivel", fs::perms::all);
+    const fs::path archive = Archive("board.zip", TestFormat::Zip, TestFilter::None, TwoLayers);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(UnzipFile(archive.c_str()), "");
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("not private to the user"), std::string::npos) << printed;
+    EXPECT_EQ(TempContent(), std::set<std::string>{"Quandrivel/"});
+}
+
 TEST_F(Unpacking, AFileCompressedAloneUnpacksUnderTheArchivesNameLessItsExtension) {
     for (const auto& [name, filter] :
          {std::pair{"top.gbr.gz", TestFilter::Gzip}, std::pair{"top.gbr.bz2", TestFilter::Bzip2},
