@@ -1,9 +1,10 @@
 # Warnings are errors in every target of the project. GCC 12's -Wrestrict reports overlaps inside
-# std::string that cannot happen (more of them under the sanitizers), so it is left out.
+# std::string that cannot happen (more of them under the sanitizers), so it is left out (clang has
+# no such warning).
 function(kestrovane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Wimplicit-fallthrough -Werror
-                                           -Wno-restrict)
+                                           $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # One static target for a folder of src/: every .cpp below it (dialogs/, readers/ and headers/

@@ -2,8 +2,11 @@
 
 // Records and enumerations that the library shares with its host.
 //
-// The records are plain data that a host reads and fills. Some declare operations besides: those
-// are the library's own, defined inside it and not exported, and a host does not call them.
+// The records are plain data that a host reads and fills; the host owns them. Some declare
+// operations besides: those are the library's own, defined inside it and not exported, and a host
+// does not call them. The exports that take the records are declared in kestrovane.h: calls come
+// one at a time, from the thread that may show windows (the thread of the host's QApplication, or
+// the only thread that calls the library when there is none).
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +16,10 @@
 
 // The message mode of an export call. Quiet keeps the library's messages back and shows none of
 // the dialogs that the mode governs; questions that a parameter list answers are not asked in
-// either mode. Any value other than KSV_QUIET counts as interactive.
+// either mode. Any value other than KSV_QUIET counts as interactive. Shown in either mode: the
+// summary box of a single aperture import, the error report of a conversion, and the message
+// that a file cannot be opened. The mode of the last call that set one stays for the exports
+// that take none (FileType, ExploreDirectory).
 enum KSV_VERBOSE_MODE : std::uint32_t {
     KSV_INTERACTIVE = 0,
     KSV_QUIET = 1,
@@ -82,8 +88,8 @@ struct CAM_FILE {
 // What a layer file holds, each kind with its fixed number and three-letter name. Codes 36 to 134
 // are the planes P01 to P99 (P01 also stands for ground and power files); only the ends are named.
 enum class LayerKind : std::uint8_t {
-    SIG = 0,  // copper layer without a side (inner signal layer)
-    PAD = 1,
+    SIG = 0,   // copper layer without a side (inner signal layer)
+    PAD = 1,   // pad layer
     DRI = 2,   // drill data
     VIA = 3,   // vias (X2 "Viafill"); also drill spans between two layers
     VID = 4,   // via drill
@@ -142,6 +148,13 @@ enum class LayerKind : std::uint8_t {
 
 // ---- The record of one identified file ----
 
+// What the library found out about one CAM file. It fills every field when it identifies and
+// measures the file; the format dialog changes the number-format fields, and measures again, when
+// the user corrects them. The host receives copies (IMPORT_GUESSFILE::info,
+// IMPORT_DIR_INFO::results) and owns them; the strings are the record's own.
+//
+// Units: the extents and the board size are in the record's units, inches when `m_english` is
+// set, else millimetres; the raw values are the numbers as the file writes them.
 struct CFileInfo {
     // How a file writes its coordinates: which zeros it leaves out, or a decimal point instead.
     enum ZeroMode : std::int32_t {
@@ -165,7 +178,8 @@ struct CFileInfo {
     std::string m_fileName;
     // The identified type.
     CAM_FILE::TYPE m_type = CAM_FILE::Environment;
-    // The layer kind; Unknown until it is known.
+    // The layer kind, from the file name or a Gerber X2 FileFunction attribute; Unknown until it
+    // is known.
     LayerKind m_layerKind = LayerKind::Unknown;
     // The source format of an aperture list (type Aperture), 0 to 111; 255 for none.
     std::uint8_t m_apertureSource = 255;
@@ -174,38 +188,45 @@ struct CFileInfo {
     std::int32_t m_layerOrder = 0;
     // The full path of the file.
     std::string m_path;
-    // The board size measured with the record's number format lies within the expected limits.
+    // The board size measured with the record's number format lies within the expected board of
+    // the import settings (BoardSizeLimits).
     bool m_formatPlausible = true;
     // The file states its number format (integer and decimal digits) itself.
     bool m_formatInFile = false;
     // Which zeros the coordinates omit (ZeroMode).
     ZeroMode m_zeroMode = LeadingZerosOmitted;
-    // Digits before and after the implied decimal point.
+    // Digits of a coordinate before and after the implied decimal point, as the file states them
+    // or as they were inferred from its extents (the ones that fit the expected board best).
     std::int32_t m_intDigits = 2;
     std::int32_t m_decDigits = 4;
     // Arcs: false quadrant mode, true 360 degrees.
     bool m_arcs360 = false;
     // The character code of the file: 0 plain ASCII, 1 EBCDIC, 2 EIA RS-244 tape code.
     std::int32_t m_translationMode = 0;
-    // The current point while the file is measured, in raw file units.
+    // The current point while the file is measured, in raw file units: a working value of the
+    // measuring, of no use once it is done.
     double m_curX = 0;
     double m_curY = 0;
-    // The extents in the record's units, scaled by its number format.
+    // The extents of the coordinates in the record's units, scaled by its number format. An axis
+    // on which no coordinate was read has its minimum above its maximum.
     double m_minX = 0;
     double m_minY = 0;
     double m_maxX = 0;
     double m_maxY = 0;
-    // The board size as text ("2.50 X 3.10 in", "63.5 X 78.7 mm"); "No Data Found" when no
-    // coordinate was measured.
+    // The board size as text, in the record's units ("2.50 X 3.10 in", "63.5 X 78.7 mm"); "No Data
+    // Found" when no coordinate was measured, "???????????" when measuring again could not open
+    // the file; empty for a type that is not measured (aperture lists, netlists, archives, ...).
     std::string m_boardSizeText;
-    // Units: true inches, false millimetres.
+    // Units of the coordinates, the extents and the board size: true inches, false millimetres.
     bool m_english = true;
     // Coordinates: true absolute, false incremental.
     bool m_absolute = true;
-    // The board size in the record's units; negative when unknown.
+    // The board size (the width and height of the extents) in the record's units; negative when
+    // unknown.
     double m_boardWidth = -1.0;
     double m_boardHeight = -1.0;
-    // The extents of the coordinates as read, before scaling.
+    // The extents of the coordinates as the numbers are written (omitted trailing zeros padded),
+    // before scaling. An axis without coordinates has its minimum above its maximum.
     double m_rawMinX = 0;
     double m_rawMinY = 0;
     double m_rawMaxX = 0;
@@ -214,7 +235,8 @@ struct CFileInfo {
     std::int32_t m_coordCount = 0;
     // An NC-drill file defines its tool sizes itself (a tool command with a "C" diameter).
     bool m_toolSizesInFile = false;
-    // The number format was taken over from another file of the same import.
+    // The number format, or the units, were made to fit the board of the other files of the same
+    // import, those that state their format.
     bool m_formatCopied = false;
     // The most digits seen in one coordinate value.
     std::int32_t m_longestNumber = 0;
@@ -222,13 +244,14 @@ struct CFileInfo {
     std::uint8_t m_stated = 0;
     // Blocks end with the end-of-block character ('*' in plain code); false: at line ends.
     bool m_starBlocks = true;
-    // Tool diameters are in the other units than the coordinates; set only by the user.
+    // Tool diameters are in the other units than the coordinates; set only by the user in the
+    // format dialog.
     bool m_toolUnitsOpposite = false;
     // An extent lies beyond 1000 inches or 10000 millimetres from the origin.
     bool m_outOfRange = false;
     // Always 0.
     std::uint8_t m_reserved = 0;
-    // The file's length in bytes, read on first use; 0 when not read yet.
+    // The file's length in bytes, read by GetFileSize on first use; 0 when not read yet.
     std::int32_t m_fileSize = 0;
 
     // The file counts as stating its number format: m_formatInFile, or it states its units and
@@ -276,7 +299,7 @@ struct CFileInfo {
 // ---- Board size limits ----
 
 // The expected board, in inches, against which measured boards are tested. The library keeps
-// one copy that every scan uses; it starts at 3 x 3 to 26 x 26 inches.
+// one copy that every scan uses; it starts at 3 x 3 to 26 x 26 inches. No export takes it.
 struct BoardLimitsInches {
     double minX = 3.0;
     double minY = 3.0;
@@ -286,7 +309,7 @@ struct BoardLimitsInches {
 
 // The smallest and largest expected board of the import settings, in inches or millimetres as
 // the user chose. The library makes them current in a BoardLimitsInches, and tests measured
-// boards against that.
+// boards against that. Used inside the library: no export takes it.
 class BoardSizeLimits {
   public:
     explicit BoardSizeLimits(BoardLimitsInches& current) : m_current(&current) {}
@@ -296,7 +319,7 @@ class BoardSizeLimits {
     double m_dlgMaxY = 26.0;
     double m_dlgMinX = 3.0;
     double m_dlgMinY = 3.0;
-    // The values last read whole from the settings store; -1 until then.
+    // The limits and their units as last read whole from the settings store; -1 until then.
     double m_regMinX = -1;
     double m_regMinY = -1;
     double m_regMaxX = -1;
@@ -333,17 +356,19 @@ class BoardSizeLimits {
     BoardLimitsInches& CurrentBoardLimits() const { return *m_current; }
 
   private:
+    // Not owned: the current limits, which outlive this object.
     BoardLimitsInches* m_current;
 };
 
 // ---- Identifying one file ----
 
-// The argument record of GuessFileType.
+// The argument record of GuessFileType; the host owns it.
 struct IMPORT_GUESSFILE {
-    // in: the file to identify; owned by the host.
+    // in: the file to identify, absolute or relative to the current directory; owned by the
+    // host, read during the call only.
     const char* path = nullptr;
-    // out: the file's record. The format dialog edits it in place, so after a cancel it holds the
-    // values last applied.
+    // out: the file's record, written when a type was found. The format dialog edits it in place,
+    // so after a cancel it holds the values last applied.
     CFileInfo info;
 };
 
@@ -354,33 +379,38 @@ struct IMPORT_GUESSFILE {
 //
 //     top.gbr=GERBER, drill.drl=NC-Excellon
 struct SeparatedList {
-    // The items, joined by the separator.
+    // The items, joined by the separator. The library keeps what is there and appends, with the
+    // separator before each item when the text is not empty.
     std::string text;
+    // in: what stands between two items.
     std::string separator = ", ";
 };
 
 // The argument record of GetImportDirectoryInformation. The host owns it; the library reads and
 // writes it in place.
 struct IMPORT_DIR_INFO {
-    // in: the folder where the picker starts; out: the folder that was walked (for an archive, the
-    // folder into which it was unpacked).
+    // in: the folder where the picker starts; out: the folder that was walked, set as soon as the
+    // source is known. For an archive it is the folder into which it was unpacked, inside the
+    // library's temporary folder; once the import is accepted, removing it is the host's part.
     std::string path;
     // out: the records of the import, in import order; replaced only when the import is accepted.
     std::vector<CFileInfo> results;
-    // out: the same-units setting as the walk began.
+    // out: the import settings' "all aperture files use the same units" as the walk began.
     std::uint8_t sameUnits = 0;
-    // in: called with the status text of the Scan Results control under the pointer; may be
-    // empty.
+    // in: called by the Scan Results dialog, while it is shown, with the status text of the
+    // control under the pointer (the text lives during the call only); may be empty. It must not
+    // call an export.
     std::function<void(const char*)> statusCallback;
     // in: a settings text ("key=value" items joined by ", "), or null: the import settings keys
-    // and "ShowImportDialog", "Zip", "Dir". A comma inside a path is written as a TAB.
+    // and "ShowImportDialog", "Zip", "Dir". A comma inside a path is written as a TAB. Owned by
+    // the host, read during the call only.
     const char* settingsIn = nullptr;
     // out: the settings text that repeats the import without asking (written when it is
     // accepted); it holds "Directory", and "Zip" after the archive picker.
     std::string settingsOut;
     // in: 1 asks for the archive picker, 0 for the folder picker; out: 1 when the import came from
-    // an archive.
+    // an archive ("Zip" or the archive picker), 0 from a folder.
     std::uint8_t archiveMode = 0;
-    // in: the message mode of the call.
+    // in: the message mode of the call, which stays for FileType and ExploreDirectory.
     KSV_VERBOSE_MODE verboseMode = KSV_INTERACTIVE;
 };
