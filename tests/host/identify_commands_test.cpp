@@ -1,4 +1,4 @@
-// `kestrovane type`, `guess` and `autoload`, run as a user runs them without a display.
+// `kestrovane type`, `guess`, `autoload` and `cutter`, run as a user runs them without a display.
 
 #include <gtest/gtest.h>
 
@@ -109,6 +109,20 @@ TEST(IdentifyCommands, AutoloadConvertsTheListOfAGerberFile) {
     run = Host("autoload lonely.gbr --quiet", folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty());
+}
+
+// Coordinates are millimetres with six decimals; the plotter has 40 units to the millimetre.
+TEST(IdentifyCommands, CutterWritesTheOutlineAsPenMoves) {
+    const TempFolder folder;
+    folder.Write("outline.gbr", "G01*\nX0Y0D02*\nX1000000Y-2500000D01*\nX0Y0D03*\nM02*\n");
+    HostRun run = Host("cutter outline.gbr outline.plt --flash-mode 1", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TempFolder::Read(folder.path() / "outline.plt"),
+              "IN;PA0,0;VS40;SP1;\r\n\r\nPU0,0;\r\nPD40,-100;\r\nPU0,0;\r\nPD0,0;\r\nPU;");
+
+    run = Host("cutter missing.gbr missing.plt", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(fs::exists(folder.path() / "missing.plt"));
 }
 
 }  // namespace
