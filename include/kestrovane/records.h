@@ -81,6 +81,62 @@ struct CAM_FILE {
         GerberJobFile = 47,     // "Gerber Job File"
     };
     static constexpr int TypeCount = 48;
+
+    // The short name of a type: what `FileType` answers, and the type of the "name=type" items of
+    // result lists; "" for a number that is no type.
+    static const char* ShortName(std::int32_t type) {
+        static const char* const CamFileTypeShortNames[TypeCount] = {
+            "ENVIRONMENT",
+            "APERTURE",
+            "HPGL",
+            "GERBER",
+            "NC-Excellon",
+            "NC-Wessel",
+            "NC-Sieb & Meyer",
+            "NC-TAP Drill",
+            "MDA",
+            "EXT. GERBER",
+            "ZIP",
+            "PAK",
+            "ARJ",
+            "LZH",
+            "DXF",
+            "BIN",
+            "JOB",
+            "F04",
+            "DPF",
+            "BMP",
+            "Error File",
+            "Brightcheck",
+            "GDS_TXT",
+            "IPC-2581",
+            "ADI - netlist format",
+            "ADI - database format",
+            "ATF",
+            "Boeing",
+            "Cadence/Allegro",
+            "Fabmaster - Nail",
+            "GerbTool",
+            "IPC-D-350",
+            "IPC-D-356",
+            "Luther & Maelzer",
+            "Mentor",
+            "NTD",
+            "ODB++",
+            "Optrotech/Orbotech",
+            "Pads",
+            "Pcad",
+            "Rockwell",
+            "Scicards",
+            "TIF",
+            "Net Source 1",
+            "Net Source 2",
+            "Net Uknown",
+            "Net Error",
+            "Gerber Job File",
+        };
+        return type >= 0 && type < TypeCount ? CamFileTypeShortNames[type] : "";
+    }
 };
 
 // ---- Layer kinds ----

@@ -136,7 +136,7 @@ const char* RunFileType(ExportsModule& m, const char* path) {
     if (context.m_results.empty())
         return "";
     const int type = context.m_results.front().m_type;
-    return type >= 0 && type < CAM_FILE::TypeCount ? CamFileTypeShortNames[type] : "";
+    return CAM_FILE::ShortName(type);
 }
 
 }  // namespace kestrovane

@@ -312,56 +312,6 @@ bool NoDisplay() {
     return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
 }
 
-// The short names of the CAM file types, by number.
-constexpr const char* kCamTypeNames[CAM_FILE::TypeCount] = {"ENVIRONMENT",
-                                                            "APERTURE",
-                                                            "HPGL",
-                                                            "GERBER",
-                                                            "NC-Excellon",
-                                                            "NC-Wessel",
-                                                            "NC-Sieb & Meyer",
-                                                            "NC-TAP Drill",
-                                                            "MDA",
-                                                            "EXT. GERBER",
-                                                            "ZIP",
-                                                            "PAK",
-                                                            "ARJ",
-                                                            "LZH",
-                                                            "DXF",
-                                                            "BIN",
-                                                            "JOB",
-                                                            "F04",
-                                                            "DPF",
-                                                            "BMP",
-                                                            "Error File",
-                                                            "Brightcheck",
-                                                            "GDS_TXT",
-                                                            "IPC-2581",
-                                                            "ADI - netlist format",
-                                                            "ADI - database format",
-                                                            "ATF",
-                                                            "Boeing",
-                                                            "Cadence/Allegro",
-                                                            "Fabmaster - Nail",
-                                                            "GerbTool",
-                                                            "IPC-D-350",
-                                                            "IPC-D-356",
-                                                            "Luther & Maelzer",
-                                                            "Mentor",
-                                                            "NTD",
-                                                            "ODB++",
-                                                            "Optrotech/Orbotech",
-                                                            "Pads",
-                                                            "Pcad",
-                                                            "Rockwell",
-                                                            "Scicards",
-                                                            "TIF",
-                                                            "Net Source 1",
-                                                            "Net Source 2",
-                                                            "Net Uknown",
-                                                            "Net Error",
-                                                            "Gerber Job File"};
-
 // The three-letter name of a layer kind; "-" for none.
 std::string LayerName(LayerKind kind) {
     static constexpr const char* kFirst[] = {"SIG", "PAD", "DRI", "VIA", "VID", "CPU", "CPL",
@@ -401,7 +351,7 @@ std::vector<std::string> RecordRow(const CFileInfo& r) {
     const int zeros = static_cast<int>(r.m_zeroMode);
     std::vector<std::string> row;
     row.push_back(ReplaceChar(r.m_fileName, '\t', ' '));
-    row.push_back(typed ? kCamTypeNames[r.m_type] : std::to_string(r.m_type));
+    row.push_back(typed ? CAM_FILE::ShortName(r.m_type) : std::to_string(r.m_type));
     row.push_back(LayerName(r.m_layerKind));
     row.push_back(measured ? (r.m_english ? "in" : "mm") : "-");
     row.push_back(formatted && zeros != CFileInfo::ExplicitDecimalPoint

@@ -7,59 +7,6 @@
 
 namespace kestrovane {
 
-const char* const CamFileTypeShortNames[CAM_FILE::TypeCount + 2] = {
-    "ENVIRONMENT",
-    "APERTURE",
-    "HPGL",
-    "GERBER",
-    "NC-Excellon",
-    "NC-Wessel",
-    "NC-Sieb & Meyer",
-    "NC-TAP Drill",
-    "MDA",
-    "EXT. GERBER",
-    "ZIP",
-    "PAK",
-    "ARJ",
-    "LZH",
-    "DXF",
-    "BIN",
-    "JOB",
-    "F04",
-    "DPF",
-    "BMP",
-    "Error File",
-    "Brightcheck",
-    "GDS_TXT",
-    "IPC-2581",
-    "ADI - netlist format",
-    "ADI - database format",
-    "ATF",
-    "Boeing",
-    "Cadence/Allegro",
-    "Fabmaster - Nail",
-    "GerbTool",
-    "IPC-D-350",
-    "IPC-D-356",
-    "Luther & Maelzer",
-    "Mentor",
-    "NTD",
-    "ODB++",
-    "Optrotech/Orbotech",
-    "Pads",
-    "Pcad",
-    "Rockwell",
-    "Scicards",
-    "TIF",
-    "Net Source 1",
-    "Net Source 2",
-    "Net Uknown",
-    "Net Error",
-    "Gerber Job File",
-    nullptr,
-    nullptr,
-};
-
 const char* const CamFileTypeNames[CAM_FILE::TypeCount] = {
     "Quandrivel env",
     " aperture",
@@ -114,7 +61,7 @@ const char* const CamFileTypeNames[CAM_FILE::TypeCount] = {
 const char* const ZeroModeNames[4] = {"Trailing", "Leading", "None", "Decimal"};
 
 std::string_view CamFileTypeShortName(int type) {
-    return type >= 0 && type < CAM_FILE::TypeCount ? CamFileTypeShortNames[type] : "";
+    return CAM_FILE::ShortName(type);
 }
 
 std::string_view CamFileTypeName(int type) {

@@ -12,9 +12,6 @@ namespace kestrovane {
 // The board-size text of a record in which no coordinate was measured.
 inline constexpr const char* NoDataFoundText = "No Data Found";
 
-// The short names of the 48 types: what FileType answers and the type of the "name=type" items
-// of result lists. Two null entries follow the names.
-extern const char* const CamFileTypeShortNames[CAM_FILE::TypeCount + 2];
 // The long names that the identification dialogs show, followed there by " file.".
 extern const char* const CamFileTypeNames[CAM_FILE::TypeCount];
 // The names of the zero modes, by mode: "Trailing", "Leading", "None", "Decimal".

@@ -16,17 +16,15 @@ namespace kestrovane::testing {
 namespace {
 
 TEST(CamFileTypesTest, NameTables) {
-    EXPECT_STREQ(CamFileTypeShortNames[CAM_FILE::ExtendedGerber], "EXT. GERBER");
-    EXPECT_STREQ(CamFileTypeShortNames[CAM_FILE::NcSiebMeyer], "NC-Sieb & Meyer");
-    EXPECT_STREQ(CamFileTypeShortNames[CAM_FILE::NetUnknown], "Net Uknown");
-    EXPECT_STREQ(CamFileTypeShortNames[CAM_FILE::GerberJobFile], "Gerber Job File");
-    EXPECT_EQ(CamFileTypeShortNames[48], nullptr);
-    EXPECT_EQ(CamFileTypeShortNames[49], nullptr);
+    EXPECT_EQ(CamFileTypeShortName(CAM_FILE::ExtendedGerber), "EXT. GERBER");
+    EXPECT_EQ(CamFileTypeShortName(CAM_FILE::NcSiebMeyer), "NC-Sieb & Meyer");
+    EXPECT_EQ(CamFileTypeShortName(CAM_FILE::NetUnknown), "Net Uknown");
+    EXPECT_EQ(CamFileTypeShortName(CAM_FILE::GerberJobFile), "Gerber Job File");
     EXPECT_STREQ(CamFileTypeNames[CAM_FILE::Aperture], " aperture");
     EXPECT_STREQ(CamFileTypeNames[CAM_FILE::IpcD356], "IPC-356D");
     EXPECT_STREQ(CamFileTypeNames[CAM_FILE::NcTapDrill], "TAP/Excellon NC");
     for (int type = 0; type < CAM_FILE::TypeCount; ++type) {
-        EXPECT_NE(CamFileTypeShortNames[type], nullptr) << type;
+        EXPECT_NE(CamFileTypeShortName(type), "") << type;
         EXPECT_NE(CamFileTypeNames[type], nullptr) << type;
     }
     EXPECT_EQ(CamFileTypeShortName(3), "GERBER");
