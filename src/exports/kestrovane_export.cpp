@@ -32,11 +32,6 @@ std::string ReplaceChar(std::string text, char from, char to) {
     return text;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
 bool IsWizardLayoutTitle(ExportsModule& m, const std::string& value) {
     const std::vector<std::string> titles = ListWizardLayouts(m);
     return std::any_of(titles.begin(), titles.end(),

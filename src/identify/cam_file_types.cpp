@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ascii_case.h"
 #include "support/layer_kinds.h"
 #include "support/paths.h"
 
@@ -119,10 +120,6 @@ int GerberLayerRank(const CFileInfo& info) {
 }
 
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Negative, 0 or positive as a is before, equal to or after b, both lower-cased.
 int CompareNoCase(std::string_view a, std::string_view b) {

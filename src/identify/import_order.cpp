@@ -21,11 +21,6 @@ std::string_view BaseName(std::string_view name) {
     return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
 bool SameBaseName(const CFileInfo& a, const CFileInfo& b) {
     return EqualNoCase(BaseName(a.m_fileName), BaseName(b.m_fileName));
 }

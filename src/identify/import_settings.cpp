@@ -12,16 +12,6 @@ namespace {
 
 constexpr double MillimetresPerInch = 25.4;
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (kestrovane::UpperAscii(a[i]) != kestrovane::UpperAscii(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // The board sizes in the settings store, in the order they are read.
 constexpr const char* MaxSizeXValue = "Max board size X";
 constexpr const char* MaxSizeYValue = "Max board size Y";

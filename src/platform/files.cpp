@@ -17,31 +17,23 @@
 #include <memory>
 #include <random>
 
+#include "platform/ascii_case.h"
 #include "platform/native_path.h"
 
 namespace kestrovane {
 
 namespace {
 
-constexpr char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
-}
-
 // Name order of a folder listing: ignoring case, then by bytes so that the order is always the same.
 bool NameBefore(const std::string& a, const std::string& b) {
     const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Upper(x) == Upper(y); });
+                                        [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
     if (ia == a.end() || ib == b.end()) {
         if (a.size() != b.size())
             return a.size() < b.size();
         return a < b;
     }
-    return static_cast<unsigned char>(Upper(*ia)) < static_cast<unsigned char>(Upper(*ib));
+    return static_cast<unsigned char>(UpperAscii(*ia)) < static_cast<unsigned char>(UpperAscii(*ib));
 }
 
 std::error_code LastError() {
@@ -250,7 +242,8 @@ bool MatchesFilePattern(std::string_view name, std::string_view pattern) {
         if (p < pattern.size() && pattern[p] == '*') {
             starAt = p++;
             nameAtStar = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || Upper(pattern[p]) == Upper(name[n]))) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || UpperAscii(pattern[p]) == UpperAscii(name[n]))) {
             ++p;
             ++n;
         } else if (starAt != std::string_view::npos) {

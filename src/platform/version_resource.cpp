@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/native_path.h"
 
@@ -18,26 +19,12 @@ bool IsBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 bool IsVersionLine(std::string_view line) {
@@ -84,7 +71,7 @@ std::optional<std::uint32_t> HexNumber(std::string_view text) {
         return std::nullopt;
     std::uint32_t value = 0;
     for (const char c : text) {
-        const char l = Lower(c);
+        const char l = LowerAscii(c);
         int digit = -1;
         if (l >= '0' && l <= '9')
             digit = l - '0';

@@ -74,11 +74,6 @@ std::string IsoTime(std::time_t t) {
                         tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
 }  // namespace
 
 std::optional<std::string> StencilModelSave(Bridge& b, const std::string& name, const std::string& model) {

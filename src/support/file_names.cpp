@@ -9,11 +9,6 @@ namespace kestrovane {
 
 namespace {
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
 // The index of the extension's dot, or npos.
 std::size_t ExtensionDot(std::string_view name) {
     const std::size_t dot = name.rfind('.');

@@ -24,16 +24,6 @@ std::string_view Text(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // The rows up to the end of the table or its first row without a display name.
 template <typename Visit>
 const ProductTableRow* FindRow(ProductRows rows, Visit matches) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace kestrovane {
 
 // A table of words, such as the shape words of a reader:
@@ -28,9 +30,6 @@ namespace kestrovane {
 // in a null pointer serve as well.
 using TextTable = std::span<const char* const>;
 
-inline constexpr char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 inline constexpr bool IsBlankSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

@@ -25,16 +25,6 @@ bool IsPlainFileName(std::string_view name) {
            name.find_first_of("/\\") == std::string_view::npos;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (UpperAscii(a[i]) != UpperAscii(b[i]))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void StepImportProgress(Conversion& c, std::uint64_t& counter, std::uint64_t step) {
