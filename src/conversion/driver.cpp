@@ -12,6 +12,7 @@
 #include "conversion/header.h"
 #include "conversion/source_table.h"
 #include "conversion/units.h"
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/gui.h"
 #include "platform/message_box.h"
@@ -37,11 +38,6 @@ constexpr std::uint64_t ErrorFileEmptySize = 42;
 constexpr std::uint64_t EnvironmentFileMinimumSize = 80;
 
 constexpr const char* EnvironmentFileName = "__wtmp__.env";
-
-std::string UpperAsciiCopy(std::string text) {
-    MakeUpperInPlace(text);
-    return text;
-}
 
 // An absolute path with '/' separators, as the operating system spells it.
 std::string AbsolutePath(const std::string& path) {
@@ -125,7 +121,7 @@ void SetApertureFilePaths(Conversion& c, const std::string& path) {
     // capitals, and the file is opened as it is spelled.
     const std::string real = AbsolutePath(path);
     c.out.ApertureFileRealPath = real;
-    c.out.ApertureFilePath = UpperAsciiCopy(real);
+    c.out.ApertureFilePath = UpperCased(real);
     const std::string folder = FolderPart(real);
     SetCurrentDirectory(folder.empty() ? std::string("/") : folder);
     c.out.EnvironmentFilePath = folder + "/" + EnvironmentFileName;

@@ -59,13 +59,6 @@ void Record(Conversion& c, IMPORT_SCAN_CONTEXT& context, CAM_FILE::TYPE type, co
     AnalyzeCamFile(c, context, type, source, path, TranslationMode::Ascii);
 }
 
-std::string UpperCased(std::string_view text) {
-    std::string upper(text);
-    for (char& ch : upper)
-        ch = UpperAscii(ch);
-    return upper;
-}
-
 // ---- Files to pass over ----
 
 // Office documents and the error files of CAM programs lie beside the CAM data.

@@ -11,16 +11,7 @@
 
 namespace kestrovane {
 
-namespace {
-
-std::string UpperCased(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        ch = UpperAscii(ch);
-    return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ApplyGerberJobFile(IMPORT_SCAN_CONTEXT& context, std::size_t jobIndex) {
     std::vector<CFileInfo>& results = context.m_results;

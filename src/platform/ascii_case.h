@@ -3,6 +3,7 @@
 // Letter case of ASCII text, the same in every locale: file names, registry keys and the words of
 // CAM files compare this way. Bytes outside A-Z and a-z are left as they are.
 
+#include <string>
 #include <string_view>
 
 namespace kestrovane {
@@ -24,6 +25,14 @@ inline constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
+}
+
+// A copy of the text with a-z made A-Z.
+inline std::string UpperCased(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = UpperAscii(c);
+    return upper;
 }
 
 }  // namespace kestrovane

@@ -16,13 +16,6 @@ bool StartsWithNoCaseView(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
-std::string UpperText(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = UpperAscii(c);
-    return upper;
-}
-
 // atoi of the text from `from` on; 0 when the text is shorter.
 int NumberFrom(std::string_view text, std::size_t from) {
     if (from >= text.size())
@@ -90,7 +83,7 @@ const LayerExtensionMap& LayerExtensionTable() {
 
 LayerKind LayerKindOfExtension(std::string_view ext) {
     const LayerExtensionMap& table = LayerExtensionTable();
-    const auto found = table.find(UpperText(ext));
+    const auto found = table.find(UpperCased(ext));
     return found != table.end() ? found->second : LayerKind::Unknown;
 }
 
@@ -105,7 +98,7 @@ LayerKind GuessLayerKindFromFileName(std::string_view name) {
         return LayerKind::P01;
     if (IsLetterPairAndDigits(ext, "GM"))
         return LayerKind::OTH;
-    const std::string title = UpperText(FileTitleOf(name));
+    const std::string title = UpperCased(FileTitleOf(name));
     for (const LayerKindWord& word : LayerTitleWords) {
         if (title == word.name)
             return word.kind;
