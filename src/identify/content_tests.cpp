@@ -31,14 +31,6 @@ void Record(Conversion& c, IMPORT_SCAN_CONTEXT& context, CAM_FILE::TYPE type, Tr
     AnalyzeCamFile(c, context, type, NoApertureSource, path, mode);
 }
 
-std::string_view TrimView(std::string_view text) {
-    while (!text.empty() && IsBlankSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlankSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // ---- The pieces of the expressions ----
 
 // \d+ at pos: false when no digit is there; else pos moves behind the digits.

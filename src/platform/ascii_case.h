@@ -27,6 +27,11 @@ inline constexpr bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The text begins with the prefix when A-Z and a-z count as the same.
+inline constexpr bool BeginsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
 // A copy of the text with a-z made A-Z.
 inline std::string UpperCased(std::string_view text) {
     std::string upper(text);

@@ -43,12 +43,6 @@ class LineReader {
     InputStream& stream_;
 };
 
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && IsBlankSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // ---- IPC-D-356 ----
 
 enum class IpcLine { Blank, Comment, Parameter, TestPoint, Record, Foreign };

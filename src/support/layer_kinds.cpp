@@ -12,10 +12,6 @@ namespace kestrovane {
 
 namespace {
 
-bool StartsWithNoCaseView(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 // atoi of the text from `from` on; 0 when the text is shorter.
 int NumberFrom(std::string_view text, std::size_t from) {
     if (from >= text.size())
@@ -50,7 +46,7 @@ static_assert(std::size(ExtensionRows) == 60);
 
 // "GP" or "GM" (any case) followed by one or more digits and nothing else.
 bool IsLetterPairAndDigits(std::string_view ext, std::string_view letters) {
-    return StartsWithNoCaseView(ext, letters) && IsAllDigits(ext.substr(letters.size()));
+    return BeginsWithNoCase(ext, letters) && IsAllDigits(ext.substr(letters.size()));
 }
 
 bool IsSpanBlank(char c) {

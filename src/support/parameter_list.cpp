@@ -9,28 +9,6 @@ namespace kestrovane {
 
 namespace {
 
-std::string_view TrimLeft(std::string_view text) {
-    while (!text.empty() && IsBlankSpace(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && IsBlankSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool BeginsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (prefix.size() > text.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (UpperAscii(text[i]) != UpperAscii(prefix[i]))
-            return false;
-    }
-    return true;
-}
-
 bool IsTrueValue(const std::string& value) {
     return !value.empty() && (value[0] == 'T' || value[0] == 't');
 }

@@ -8,18 +8,6 @@ namespace kestrovane {
 
 namespace {
 
-std::string_view TrimLeft(std::string_view text) {
-    while (!text.empty() && IsBlankSpace(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && IsBlankSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::string_view SplitSet(const char& c) {
     return c == '\0' ? std::string_view() : std::string_view(&c, 1);
 }

@@ -27,17 +27,23 @@ bool MatchesAt(const char* text, const char* word) {
     return true;
 }
 
-std::string_view TrimView(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsBlankSpace(text[first]))
-        ++first;
-    while (last > first && IsBlankSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
+}  // namespace
+
+std::string_view TrimLeft(std::string_view text) {
+    while (!text.empty() && IsBlankSpace(text.front()))
+        text.remove_prefix(1);
+    return text;
 }
 
-}  // namespace
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && IsBlankSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TrimView(std::string_view text) {
+    return TrimRight(TrimLeft(text));
+}
 
 int FindStringNoCase(const char* text, TextTable table) {
     if (text == nullptr || *text == '\0')

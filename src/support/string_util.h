@@ -110,8 +110,11 @@ int FindLastOf(const char* text, const char* set);
 int FindEndOf(std::string_view text, std::string_view piece);
 // 1 + the number of '\n', a '\n' that ends the text not counted.
 int CountLines(std::string_view text);
-// The text without leading and trailing white space.
+// The text without leading and trailing white space; the views are parts of the text.
 std::string TrimString(std::string_view text);
+std::string_view TrimView(std::string_view text);
+std::string_view TrimLeft(std::string_view text);
+std::string_view TrimRight(std::string_view text);
 // A copy with every character from 128 up replaced by '?'.
 std::string ToAsciiText(std::string_view text);
 
