@@ -27,17 +27,6 @@ using namespace source_ids;
 constexpr std::uint64_t SmallListSize = 500;
 
 // Closes the input however the guess ends.
-class InputCloser {
-  public:
-    explicit InputCloser(Conversion& c) : c_(c) {}
-    ~InputCloser() { c_.input.InputFile.reset(); }
-    InputCloser(const InputCloser&) = delete;
-    InputCloser& operator=(const InputCloser&) = delete;
-
-  private:
-    Conversion& c_;
-};
-
 // Quiet mode for as long as a guess runs, then the caller's setting again: the trial conversions of
 // a guess write nothing, ask nothing and read no more than 110 lines.
 class QuietGuess {
@@ -75,10 +64,6 @@ std::size_t CountChar(const char* text, char ch) {
             ++n;
     }
     return n;
-}
-
-bool EqualsNoCase(const char* a, const char* b) {
-    return std::strlen(a) == std::strlen(b) && StartsWithNoCase(b, a);
 }
 
 // ---- Pass 1: header signatures ----
@@ -165,8 +150,8 @@ bool HasTenWordRows(Conversion& c) {
         double x = 0;
         double y = 0;
         if (Scan(c.input.InputLine, "D%u %80s %lf %lf", dcode, word, x, y) == 4 &&
-            (EqualsNoCase(word, "pad") || EqualsNoCase(word, "trace") || EqualsNoCase(word, "round") ||
-             EqualsNoCase(word, "rect")) &&
+            (EqualNoCase(word, "pad") || EqualNoCase(word, "trace") || EqualNoCase(word, "round") ||
+             EqualNoCase(word, "rect")) &&
             ++count >= 10)
             return true;
     }

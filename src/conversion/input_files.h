@@ -33,4 +33,19 @@ std::unique_ptr<InputStream> OpenInputStream(Conversion& c, std::unique_ptr<Inpu
 // file.
 void ShowOpenError(const std::string& path);
 
+// Closes the shared input when it goes, however the reading ends.
+class InputCloser {
+  public:
+    explicit InputCloser(Conversion& c) : c_(c) {}
+    ~InputCloser() {
+        c_.input.InputFile.reset();
+        c_.input.InputLineNumber = 0;
+    }
+    InputCloser(const InputCloser&) = delete;
+    InputCloser& operator=(const InputCloser&) = delete;
+
+  private:
+    Conversion& c_;
+};
+
 }  // namespace kestrovane

@@ -217,14 +217,6 @@ void FitToReferenceBoard(IMPORT_SCAN_CONTEXT& /*context*/, CFileInfo& record, do
 
 void RescanFile(Conversion& c, IMPORT_SCAN_CONTEXT& context, CFileInfo& record, const std::string& path,
                 bool guess) {
-    // The input is closed however the measuring ends.
-    struct InputCloser {
-        Conversion& c;
-        ~InputCloser() {
-            c.input.InputFile.reset();
-            c.input.InputLineNumber = 0;
-        }
-    };
     if (!OpenApertureFile(c, path)) {
         ShowOpenError(record.m_fileName);
         record.m_boardSizeText = UnmeasuredSizeText;

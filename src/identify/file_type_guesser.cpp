@@ -43,17 +43,6 @@ constexpr int HpglPenCommandsNeeded = 5;
 constexpr int CtrlZ = 0x1A;
 
 // Closes the input when a test that opened it ends, however it ends.
-class InputCloser {
-  public:
-    explicit InputCloser(Conversion& c) : c_(c) {}
-    ~InputCloser() { c_.input.InputFile.reset(); }
-    InputCloser(const InputCloser&) = delete;
-    InputCloser& operator=(const InputCloser&) = delete;
-
-  private:
-    Conversion& c_;
-};
-
 void Record(Conversion& c, IMPORT_SCAN_CONTEXT& context, CAM_FILE::TYPE type, const std::string& path,
             ApertureSourceId source = NoApertureSource) {
     AnalyzeCamFile(c, context, type, source, path, TranslationMode::Ascii);

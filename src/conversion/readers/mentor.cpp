@@ -41,14 +41,6 @@ namespace kestrovane {
 
 namespace {
 
-bool EqualsNoCase(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        if (UpperAscii(*a) != UpperAscii(*b))
-            return false;
-    }
-    return *a == *b;
-}
-
 void SwapSizes(Aperture& a) {
     std::swap(a.x, a.y);
 }
@@ -110,7 +102,7 @@ void ReadMentorColumnLayout(Conversion& c, bool xFirst) {
             continue;
         if (xFirst)
             SwapSizes(a);
-        if (!EqualsNoCase(thermal, "true")) {
+        if (!EqualNoCase(thermal, "true")) {
             EmitMentorShape(c, rotation);
             continue;
         }
@@ -310,8 +302,8 @@ void ReadMentorDcodeRow(Conversion& c, std::string_view pattern, bool swapSizes)
         !ValidateDCode(c, true))
         return;
     const bool thermal =
-        EqualsNoCase(row.flag, "power") || EqualsNoCase(row.flag, "true") || CountX(row.flag) >= 2;
-    if (!thermal && !EqualsNoCase(row.flag, "false")) {
+        EqualNoCase(row.flag, "power") || EqualNoCase(row.flag, "true") || CountX(row.flag) >= 2;
+    if (!thermal && !EqualNoCase(row.flag, "false")) {
         // No flag column: the sizes stand one column to the left.
         CopyWord(a.word2, a.word3);
         CopyWord(a.word3, row.flag);
