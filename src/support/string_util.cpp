@@ -54,15 +54,17 @@ int FindStringNoCase(const char* text, TextTable table) {
 int FindStringNoCaseN(const char* text, TextTable table, unsigned n) {
     if (text == nullptr)
         return -1;
-    return FirstEntry(table, [text, n](const char* entry) {
-        for (unsigned i = 0; i < n; ++i) {
-            if (UpperAscii(text[i]) != UpperAscii(entry[i]))
-                return false;
-            if (text[i] == '\0')
-                return true;
-        }
-        return true;
-    });
+    return FirstEntry(table, [text, n](const char* entry) { return AgreeNoCaseN(text, entry, n); });
+}
+
+bool AgreeNoCaseN(const char* text, const char* entry, unsigned n) {
+    for (unsigned i = 0; i < n; ++i) {
+        if (UpperAscii(text[i]) != UpperAscii(entry[i]))
+            return false;
+        if (text[i] == '\0')
+            return true;
+    }
+    return true;
 }
 
 int FindPrefixEntryNoCase(const char* text, TextTable table) {

@@ -46,6 +46,8 @@ inline constexpr bool IsAsciiLetter(char c) {
 // or no entry does. "Cad" finds "Cadence" before "Cadstar"; a text longer than every entry finds
 // nothing.
 int FindStringNoCase(const char* text, TextTable table);
+// The two texts agree in their first n characters, ignoring case, or up to an end they share.
+bool AgreeNoCaseN(const char* text, const char* entry, unsigned n);
 // Index of the first entry that agrees with text in its first n characters, ignoring case (or up
 // to a common end before n); -1 when none.
 int FindStringNoCaseN(const char* text, TextTable table, unsigned n);

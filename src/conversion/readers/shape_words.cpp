@@ -11,17 +11,6 @@ Aperture& Current(Conversion& c) {
     return c.out.CurrentAperture;
 }
 
-// The two texts agree in their first n characters, ignoring case, or up to an end they share.
-bool AgreeNoCaseN(const char* text, const char* entry, unsigned n) {
-    for (unsigned i = 0; i < n; ++i) {
-        if (UpperAscii(text[i]) != UpperAscii(entry[i]))
-            return false;
-        if (text[i] == '\0')
-            return true;
-    }
-    return true;
-}
-
 }  // namespace
 
 void Circle(Conversion& c) {
