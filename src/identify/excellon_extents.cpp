@@ -136,8 +136,14 @@ void MovePoint(Point& current, const AxisValues& axes, bool absolute) {
         current.y = absolute ? axes.value.y : current.y + axes.value.y;
 }
 
+// Every line of a drill file is tried against a few prefixes, and most differ at their first
+// character: compared here, without a call.
 bool StartsWith(const char* line, const char* prefix) {
-    return std::strncmp(line, prefix, std::strlen(prefix)) == 0;
+    for (; *prefix != '\0'; ++prefix, ++line) {
+        if (*line != *prefix)
+            return false;
+    }
+    return true;
 }
 
 bool Contains(const char* line, const char* text) {

@@ -26,8 +26,14 @@ namespace {
 constexpr int GerberHeaderBlocks = 399;
 constexpr int SiebMeyerCodeLines = 49;
 
+// Every line of a drill file is tried against a few prefixes, and most differ at their first
+// character: compared here, without a call.
 bool StartsWith(const char* text, const char* prefix) {
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+    for (; *prefix != '\0'; ++prefix, ++text) {
+        if (*text != *prefix)
+            return false;
+    }
+    return true;
 }
 
 bool HasBits(const CFileInfo& record, std::uint8_t bits) {

@@ -1,5 +1,7 @@
 #include "support/line_input.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <iostream>
 #include <istream>
@@ -20,6 +22,16 @@ constexpr int CtrlZ = 0x1A;
     throw InputReadFailure(in.InputLineNumber, path);
 }
 
+// The plain-text bytes that a line keeps as they are: all but the line ends, NUL, Ctrl-Z and the
+// bytes from 128 up.
+constexpr std::array<bool, 256> MakeOrdinaryPlainBytes() {
+    std::array<bool, 256> ordinary{};
+    for (int byte = 1; byte < 128; ++byte)
+        ordinary[byte] = byte != '\n' && byte != '\r' && byte != CtrlZ;
+    return ordinary;
+}
+constexpr std::array<bool, 256> OrdinaryPlainBytes = MakeOrdinaryPlainBytes();
+
 // One line of `stream` into InputLine. CR, LF and CR LF end a line; NUL is dropped; a line is cut
 // at 500 characters. `pathOf` names the file in a read error.
 template <typename PathOf>
@@ -28,7 +40,40 @@ int ReadLine(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pa
     char* const line = in.InputLine;
     std::size_t count = 0;
     line[0] = '\0';
+    const bool plain = mode != TranslationMode::Ebcdic && mode != TranslationMode::Eia;
     for (;;) {
+        if (plain) {
+            // Every line of a file passes here: the ordinary bytes that stand in the buffer are
+            // copied at once, with the LF or CR LF behind them when it stands there too. Any other
+            // byte goes through the decoding alone.
+            const std::string_view buffered = stream.Buffered();
+            const std::size_t limit = std::min(buffered.size(), InputLineCapacity - count);
+            std::size_t n = 0;
+            while (n < limit && OrdinaryPlainBytes[static_cast<unsigned char>(buffered[n])])
+                ++n;
+            // A line cut at its 500th character leaves its line end for the next read.
+            std::size_t lineEnd = 0;
+            if (count + n < InputLineCapacity && n < buffered.size()) {
+                if (buffered[n] == '\n')
+                    lineEnd = 1;
+                else if (buffered[n] == '\r' && n + 1 < buffered.size() && buffered[n + 1] == '\n')
+                    lineEnd = 2;
+            }
+            if (n > 0)
+                std::memcpy(line + count, buffered.data(), n);
+            count += n;
+            in.InputCharCount += static_cast<std::uint32_t>(n + lineEnd);
+            stream.Skip(n + lineEnd);
+            if (lineEnd > 0) {
+                line[count] = '\n';
+                line[count + 1] = '\0';
+                return 0;
+            }
+            if (count == InputLineCapacity) {
+                line[count] = '\0';
+                return 0;
+            }
+        }
         const int c = GetTranslatedChar(in, stream, mode);
         if (c < 0)
             break;

@@ -41,8 +41,12 @@ struct RecordingSink final : ErrorSink {
     const std::string& AperturePath() const override { return aperturePath; }
 };
 
-std::unique_ptr<InputStream> OpenFixture(const TempFolder& folder, std::string_view content) {
-    auto stream = InputStream::Open(folder.Write("input.txt", content).string());
+// The smallest buffer a stream takes: lines then run across its refills.
+constexpr std::size_t SmallestBuffer = 16;
+
+std::unique_ptr<InputStream> OpenFixture(const TempFolder& folder, std::string_view content,
+                                         std::size_t bufferSize = 65536) {
+    auto stream = InputStream::Open(folder.Write("input.txt", content).string(), bufferSize);
     EXPECT_NE(stream, nullptr);
     return stream;
 }
@@ -79,6 +83,12 @@ TEST(LineInput, ReadsPlainTextLines) {
         {"high bytes between CR and LF", "a\r\x90\nb", {"a\n", "b"}, 4},
         {"Ctrl-Z ends the text", "a\nb\x1A\nc\n", {"a\n", "b"}, 3},
         {"Ctrl-Z right after CR", "a\r\x1A\nb", {"a\n"}, 2},
+        // With the smallest buffer, each CR is the last byte of a refill and its LF the first of
+        // the next.
+        {"line ends at the edges of a buffer",
+         "0123456789abcde\r\n0123456789abcd\r\nxyz\n",
+         {"0123456789abcde\n", "0123456789abcd\n", "xyz\n"},
+         37},
     };
     TempFolder folder;
     for (const LineCase& c : cases) {
@@ -96,17 +106,26 @@ TEST(LineInput, ReadsPlainTextLines) {
         EXPECT_EQ(ReadAll(other, [&] { return ReadStreamLine(other, *stream, "x", TranslationMode::Ascii); }),
                   c.lines);
         EXPECT_EQ(other.InputCharCount, c.charCount);
+
+        LineInput small;
+        small.InputFile = OpenFixture(folder, c.bytes, SmallestBuffer);
+        EXPECT_EQ(ReadAll(small, [&] { return ReadInputLine(small); }), c.lines);
+        EXPECT_EQ(small.InputCharCount, c.charCount);
     }
 }
 
 TEST(LineInput, CutsLongLinesAt500Characters) {
     TempFolder folder;
-    LineInput in;
-    in.InputFile = OpenFixture(folder, std::string(600, 'x') + "\n" + std::string(500, 'y') + "\nend");
     const std::vector<std::string> expected = {std::string(500, 'x'), std::string(100, 'x') + "\n",
                                                std::string(500, 'y'), "\n", "end"};
-    EXPECT_EQ(ReadAll(in, [&] { return ReadInputLine(in); }), expected);
-    EXPECT_EQ(in.InputLineNumber, 6u);
+    for (const std::size_t bufferSize : {std::size_t{65536}, SmallestBuffer}) {
+        SCOPED_TRACE(bufferSize);
+        LineInput in;
+        in.InputFile =
+            OpenFixture(folder, std::string(600, 'x') + "\n" + std::string(500, 'y') + "\nend", bufferSize);
+        EXPECT_EQ(ReadAll(in, [&] { return ReadInputLine(in); }), expected);
+        EXPECT_EQ(in.InputLineNumber, 6u);
+    }
 }
 
 TEST(LineInput, ReadsEbcdicAndEiaLines) {
