@@ -181,6 +181,25 @@ TEST(ScanResultsColumns, WidthsShareTheClientWidth) {
     EXPECT_EQ(widths.other, 180);
 }
 
+// A column never gets less than it needs; what is too much is taken from those with more.
+TEST(ScanResultsColumns, ColumnsGetWhatTheyNeedAndGiveUpTheirShareInProportion) {
+    struct Case {
+        std::vector<int> shares, needed;
+        int available;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {{100, 60, 120}, {50, 30, 40}, 400, {100, 60, 120}},  // room for every share
+        {{100, 20, 120}, {50, 80, 40}, 400, {100, 80, 120}},  // a heading wider than its share
+        {{100, 20, 120}, {50, 80, 40}, 270, {89, 80, 101}},   // 30 too much: 11 and 19 of 50 and 80 over
+        {{100, 20, 120}, {50, 80, 40}, 100, {50, 80, 40}},    // too narrow: the list scrolls
+    };
+    for (const Case& k : cases) {
+        const std::vector<int> widths = FitColumnWidths(k.shares, k.needed, k.available);
+        EXPECT_EQ(widths, k.widths) << k.available;
+    }
+}
+
 TEST_F(ScanResultsTest, MoveButtonsAndMoves) {
     Fill({Record("a", CAM_FILE::Dxf), Record("b", CAM_FILE::Dxf), Record("c", CAM_FILE::Dxf),
           Record("d", CAM_FILE::Dxf), Record("e", CAM_FILE::Dxf)});

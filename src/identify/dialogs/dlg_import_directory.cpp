@@ -93,6 +93,37 @@ ImportColumnWidths ComputeColumnWidths(int importWidth, int doNotImportWidth, in
     return widths;
 }
 
+std::vector<int> FitColumnWidths(const std::vector<int>& shares, const std::vector<int>& needed,
+                                 int available) {
+    std::vector<int> widths(shares.size());
+    long total = 0;
+    long slack = 0;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        const int need = i < needed.size() ? needed[i] : 0;
+        widths[i] = std::max(shares[i], need);
+        total += widths[i];
+        slack += widths[i] - need;
+    }
+    const long excess = std::min(total - available, slack);
+    if (excess <= 0)
+        return widths;
+    long given = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int need = i < needed.size() ? needed[i] : 0;
+        const long take = (widths[i] - need) * excess / slack;
+        given += take;
+        widths[i] -= static_cast<int>(take);
+    }
+    // What the rounding left comes from the last columns that still have something over.
+    for (std::size_t i = widths.size(); i-- > 0 && given < excess;) {
+        const int need = i < needed.size() ? needed[i] : 0;
+        const long take = std::min<long>(widths[i] - need, excess - given);
+        widths[i] -= static_cast<int>(take);
+        given += take;
+    }
+    return widths;
+}
+
 CDlgImportDirectory::CDlgImportDirectory(Conversion& c, IMPORT_SCAN_CONTEXT* context, std::string title,
                                          IMPORT_DIR_INFO* record)
     : ModalDialog("Scan Results"), m_context(context), m_record(record), m_title(std::move(title)), c_(c) {
@@ -421,17 +452,24 @@ struct CDlgImportDirectory::Window : QObject {
         const ImportColumnWidths widths =
             ComputeColumnWidths(ui.importList->viewport()->width(), ui.doNotImportList->viewport()->width(),
                                 ui.otherList->viewport()->width());
-        const auto set = [](QTreeWidget* list, int column, int width) {
+        const auto fit = [](QTreeWidget* list, std::vector<int> shares) {
             const QHeaderView* header = list->header();
-            const int heading = header->fontMetrics().horizontalAdvance(list->headerItem()->text(column)) +
-                                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
-            list->setColumnWidth(column, std::max(width, heading));
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+            std::vector<int> needed;
+            for (int column = 0; column < static_cast<int>(shares.size()); ++column) {
+                int widest = header->fontMetrics().horizontalAdvance(list->headerItem()->text(column));
+                for (int row = 0; row < list->topLevelItemCount(); ++row)
+                    widest = std::max(
+                        widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)));
+                needed.push_back(widest + margin);
+            }
+            const std::vector<int> fitted = FitColumnWidths(shares, needed, list->viewport()->width());
+            for (int column = 0; column < static_cast<int>(fitted.size()); ++column)
+                list->setColumnWidth(column, fitted[static_cast<std::size_t>(column)]);
         };
-        for (int i = 0; i < 9; ++i)
-            set(ui.importList, i, widths.import[static_cast<std::size_t>(i)]);
-        for (int i = 0; i < 2; ++i)
-            set(ui.doNotImportList, i, widths.doNotImport[static_cast<std::size_t>(i)]);
-        set(ui.otherList, 0, widths.other);
+        fit(ui.importList, {widths.import.begin(), widths.import.end()});
+        fit(ui.doNotImportList, {widths.doNotImport.begin(), widths.doNotImport.end()});
+        fit(ui.otherList, {widths.other});
     }
 
     void OnSize() { SetColumnWidths(); }
@@ -532,6 +570,12 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
     // The Import list takes most of the growth; the lists below it the rest.
     ui.mainLayout->setStretch(0, 3);
     ui.mainLayout->setStretch(2, 2);
+    // The lists below ask for no more than a few rows, so that the stretch decides their share.
+    for (QTreeWidget* list : {ui.doNotImportList, ui.otherList})
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    ui.bottomLeft->setStretch(1, 1);
+    for (QTreeWidget* list : {ui.doNotImportList, ui.otherList})
+        list->setMinimumHeight(list->fontMetrics().height() * 4);
 
     ui.importList->setHeaderLabels({"File Name", "File Type", "~ Board Size", "Units", "Left of Decimal",
                                     "Right of Decimal", "Omit Zeros", "Coordinates", "Arcs"});

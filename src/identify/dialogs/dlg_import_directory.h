@@ -75,6 +75,13 @@ struct ImportColumnWidths {
 };
 ImportColumnWidths ComputeColumnWidths(int importWidth, int doNotImportWidth, int otherWidth);
 
+// The widths that a list's columns get: each its share, but never less than it needs (its heading
+// and its widest text). When that is more than the list's width, the columns that have more than
+// they need give it up, each in proportion to what it has over; a list too narrow for what every
+// column needs scrolls.
+std::vector<int> FitColumnWidths(const std::vector<int>& shares, const std::vector<int>& needed,
+                                 int available);
+
 class CDlgImportDirectory : public ModalDialog {
   public:
     // The buttons whose state the selections decide.
