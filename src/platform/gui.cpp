@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLayout>
 #include <QTimer>
 
 #include <clocale>
@@ -72,7 +74,54 @@ QApplication& MakeApplication() {
     return application;
 }
 
+// Sets the window's minimum height to what its layout needs at the window's width, each time the
+// window is shown, resized or laid out anew.
+class WrappedTextKeeper : public QObject {
+  public:
+    static constexpr const char* Name = "wrappedTextKeeper";
+
+    explicit WrappedTextKeeper(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QString::fromLatin1(Name));
+        window.installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            switch (event->type()) {
+                case QEvent::Show:
+                case QEvent::Resize:
+                case QEvent::LayoutRequest:
+                    Fit();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return false;
+    }
+
+  private:
+    void Fit() {
+        QLayout* layout = window_.layout();
+        if (layout == nullptr || !layout->hasHeightForWidth() ||
+            layout->sizeConstraint() != QLayout::SetDefaultConstraint)
+            return;
+        const int needed = layout->totalMinimumHeightForWidth(window_.width());
+        if (needed > 0 && needed != window_.minimumHeight())
+            window_.setMinimumHeight(needed);
+    }
+
+    QWidget& window_;
+};
+
 }  // namespace
+
+void KeepWrappedTextWhole(QWidget& window) {
+    if (window.findChild<QObject*>(QString::fromLatin1(WrappedTextKeeper::Name),
+                                   Qt::FindDirectChildrenOnly) == nullptr)
+        new WrappedTextKeeper(window);
+}
 
 bool DisplayAvailable() {
     const bool testing = ActiveDrivers() != nullptr;
@@ -111,6 +160,7 @@ QWidget* ActiveOwnerWindow() {
 
 int RunModalWindow(QDialog& window) {
     window.setWindowModality(Qt::ApplicationModal);
+    KeepWrappedTextWhole(window);
     if (ScopedModalDrivers* drivers = ActiveDrivers()) {
         ++drivers->shown_;
         // Runs once exec has shown the window and its event loop is going.

@@ -29,10 +29,18 @@ bool DisplayAvailable();
 // Handles the window events that are waiting. Does nothing when there is no QApplication.
 void ProcessPendingEvents();
 
-// Runs a built window modally and returns what QDialog::exec returns. While a ScopedModalDrivers
-// is alive, the next driver gets the window once it is shown; when none is left, the window is
-// rejected and a line on standard error says so.
+// Runs a built window modally and returns what QDialog::exec returns. The window keeps its
+// wrapped text whole (KeepWrappedTextWhole). While a ScopedModalDrivers is alive, the next driver
+// gets the window once it is shown; when none is left, the window is rejected and a line on
+// standard error says so.
 int RunModalWindow(QDialog& window);
+
+// Keeps the window at least as tall as its word-wrapped labels need at the width it has. A layout
+// gives a window the minimum height of its unwrapped contents, so a window made narrower, or one
+// whose default size is too small for the user's font, would cut the last lines of a label off.
+// The window's minimum height follows its width from then on. Windows that size themselves (a
+// layout with a size constraint of its own, as in a message box) are left as they are.
+void KeepWrappedTextWhole(QWidget& window);
 
 // The window that a new modal window belongs to: the active window of the application (the host's
 // or one of the library's), or none.

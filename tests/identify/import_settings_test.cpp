@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -304,9 +305,13 @@ TEST_F(ImportSettingsTest, WindowShowsTheStoredSettingsAndSavesOnOk) {
     std::string message;
     QString shownMinX;
     bool drillMetric = false;
+    int hintLinesCut = 0;
     ScopedModalDrivers drivers({
         [&](QWidget& window) {
             title = window.windowTitle().toStdString();
+            // The hint wraps to three lines, which the window's own size leaves no room for.
+            const QLabel* hint = Child<QLabel>(window, "hintLabel");
+            hintLinesCut = hint->heightForWidth(hint->width()) - hint->height();
             shownMinX = Child<QLineEdit>(window, "minX")->text();
             drillMetric = Child<QRadioButton>(window, "drillMetric")->isChecked();
             Child<QLineEdit>(window, "maxY")->setText("12x");
@@ -324,6 +329,7 @@ TEST_F(ImportSettingsTest, WindowShowsTheStoredSettingsAndSavesOnOk) {
     EXPECT_EQ(settings.DoModal(), DialogOk);
     EXPECT_EQ(drivers.WindowsShown(), 2u);
     EXPECT_EQ(title, "Import Directory Information");
+    EXPECT_LE(hintLinesCut, 0);
     EXPECT_EQ(shownMinX, "2");
     EXPECT_TRUE(drillMetric);
     EXPECT_EQ(message, "Please enter a number.");

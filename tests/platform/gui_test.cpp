@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -199,6 +200,53 @@ TEST(ModalDialog, BoxOpenedFromADialogBelongsToIt) {
     SampleDialog dialog;
     EXPECT_EQ(dialog.DoModal(), DialogOk);
     EXPECT_EQ(ownerTitle, QStringLiteral("Aperture List Units"));
+}
+
+// A layout gives its window the minimum height of its contents unwrapped, so a word-wrapped label
+// in a window too small for it, or one made narrower, would lose its last lines.
+TEST(ModalDialog, WrappedTextStaysWholeAtEveryWidth) {
+    class HintDialog : public ModalDialog {
+      public:
+        HintDialog() : ModalDialog("Import Directory Information") {}
+        QLabel* hint = nullptr;
+
+      protected:
+        std::unique_ptr<QDialog> CreateWindow(QWidget* owner) override {
+            auto window = std::make_unique<QDialog>(owner);
+            auto* layout = new QVBoxLayout(window.get());
+            hint = new QLabel(QStringLiteral(
+                "Hint: The closer together your minimum and maxium values are, the more accurately the "
+                "program will be able to determine the format of your Gerber and drill files."));
+            hint->setWordWrap(true);
+            layout->addWidget(hint);
+            layout->addWidget(new QPushButton(QStringLiteral("OK")));
+            window->resize(300, 40);  // a default size too small for the text
+            return window;
+        }
+    };
+    HintDialog dialog;
+    ScopedModalDrivers drivers({[&dialog](QWidget& window) {
+        QLabel& hint = *dialog.hint;
+        const auto linesCut = [&hint] {
+            QCoreApplication::processEvents();
+            return hint.heightForWidth(hint.width()) - hint.height();
+        };
+        EXPECT_LE(linesCut(), 0) << "as shown";
+        int narrowMinimum = 0;
+        int wideMinimum = 0;
+        for (const int width : {500, 200, 120, 400}) {
+            window.resize(width, 1);  // as low as the window lets itself be made
+            EXPECT_LE(linesCut(), 0) << width;
+            if (width == 120)
+                narrowMinimum = window.minimumHeight();
+            if (width == 500)
+                wideMinimum = window.minimumHeight();
+        }
+        // The minimum follows the width: a wide window may be lower again.
+        EXPECT_GT(narrowMinimum, wideMinimum);
+        static_cast<QDialog&>(window).accept();
+    }});
+    EXPECT_EQ(dialog.DoModal(), DialogOk);
 }
 
 // A display that cannot be reached: Qt would abort on it, unless the library gives it somewhere to

@@ -43,6 +43,8 @@ bool CDlgModifyingGerber::CreateModeless() {
     // reject() is what Cancel, Escape and the window's close button all come to.
     QObject::connect(&dialog, &QDialog::rejected, &dialog, [this] { OnCancel(); });
     window->ui.progress->setRange(lower_, upper_);
+    // The status names files, and a long path wraps.
+    KeepWrappedTextWhole(dialog);
     window_ = std::move(window);
     ShowPosition();
     UpdateData();

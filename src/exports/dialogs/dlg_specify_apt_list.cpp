@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -79,6 +80,8 @@ std::unique_ptr<QDialog> CDlgSpecifyAptList::CreateWindow(QWidget* owner) {
     OnInitDialog();
     for (const std::string& name : m_candidates)
         ui->candidates->addItem(DisplayText(name));
+    // Lists are laid out in columns.
+    ui->content->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const auto showSelection = [this, ui] {
         ui->message->setText(DisplayText(m_message));
         ui->contentTitle->setText(DisplayText(m_contentTitle));

@@ -29,6 +29,8 @@ void CDlgProgress::Create(const std::string& title) {
     QDialog* const dialog = window->dialog.get();
     dialog->setWindowTitle(DisplayText(title));
     window->ui.currentFile->setText(DisplayText(text_));
+    // A long path wraps, and the window grows taller for it rather than wider.
+    KeepWrappedTextWhole(*dialog);
     QObject::connect(window->ui.cancelButton, &QPushButton::clicked, dialog, [this] { OnCancel(); });
     // Escape and the window's close button cancel as well, and leave the window where it is.
     QObject::connect(dialog, &QDialog::rejected, dialog, [this] {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLayout>
 
 #include "platform/display_text.h"
@@ -207,12 +208,25 @@ void CCustomFileWOptionsDialog::OnInitDialog(QFileDialog& window) {
         return;
     }
     delete placeholder;
-    if (auto* buttons = window.findChild<QDialogButtonBox*>())
+    auto* buttons = window.findChild<QDialogButtonBox*>();
+    auto* grid = qobject_cast<QGridLayout*>(window.layout());
+    const int buttonsIndex = grid != nullptr && buttons != nullptr ? grid->indexOf(buttons) : -1;
+    if (buttonsIndex >= 0) {
+        // Under Cancel, in the column of Open and Cancel: inside their box it would go above Open,
+        // and the file name would no longer stand level with its button.
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(buttonsIndex, &row, &column, &rowSpan, &columnSpan);
+        grid->addWidget(button, grid->rowCount(), column, 1, columnSpan);
+    } else if (buttons != nullptr) {
         buttons->addButton(button, QDialogButtonBox::ActionRole);
-    else if (window.layout() != nullptr)
+    } else if (window.layout() != nullptr) {
         window.layout()->addWidget(button);
-    else
+    } else {
         button->setParent(&window);
+    }
 }
 
 // ---- CFileBrowse ----
