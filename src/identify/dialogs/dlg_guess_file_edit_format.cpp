@@ -13,6 +13,7 @@
 
 #include "conversion/errors.h"
 #include "identify/board_size.h"
+#include "identify/dialogs/board_size_edits.h"
 #include "platform/display_text.h"
 #include "platform/shell.h"
 #include "platform/text_window.h"
@@ -31,24 +32,6 @@ constexpr std::int32_t MaxDigits = 6;
 
 bool IsDrillWithoutArcs(CAM_FILE::TYPE type) {
     return type == CAM_FILE::NcExcellon || type == CAM_FILE::NcWessel || type == CAM_FILE::NcSiebMeyer;
-}
-
-QString NumberText(double value) {
-    return QString::fromStdString(FormatString("%.15g", value));
-}
-
-// A limit box read as one number from 0 to 1000; false, with the message shown and the focus on
-// the box, for anything else.
-bool ReadLimit(QLineEdit* edit, double& value) {
-    const std::string text = LibraryText(edit->text());
-    double number = 0;
-    int used = 0;
-    if (Scan(text, "%lf%n", number, used) != 1 || !TrimString(std::string_view(text).substr(used)).empty())
-        return FailDataExchange(edit, "Please enter a number.");
-    if (!(number >= 0.0 && number <= MaxBoardSizeSetting))
-        return FailDataExchange(edit, "Please enter a number between 0 and 1000.");
-    value = number;
-    return true;
 }
 
 }  // namespace
@@ -458,16 +441,16 @@ bool CDlgGuessFileEditFormat::UpdateData(bool saveAndValidate) {
         double maxY = 0;
         double minX = 0;
         double minY = 0;
-        if (!ReadLimit(ui.maxX, maxX))
+        if (!ReadBoardSizeEdit(ui.maxX, maxX))
             return false;
         m_dlgMaxX = maxX;
-        if (!ReadLimit(ui.maxY, maxY))
+        if (!ReadBoardSizeEdit(ui.maxY, maxY))
             return false;
         m_dlgMaxY = maxY;
-        if (!ReadLimit(ui.minX, minX))
+        if (!ReadBoardSizeEdit(ui.minX, minX))
             return false;
         m_dlgMinX = minX;
-        if (!ReadLimit(ui.minY, minY))
+        if (!ReadBoardSizeEdit(ui.minY, minY))
             return false;
         m_dlgMinY = minY;
         m_boardUnits = ui.millimeters->isChecked() ? 1 : 0;
@@ -480,10 +463,10 @@ bool CDlgGuessFileEditFormat::UpdateData(bool saveAndValidate) {
         m_oppositeUnits = ui.oppositeUnits->isChecked();
         return true;
     }
-    ui.maxX->setText(NumberText(m_dlgMaxX));
-    ui.maxY->setText(NumberText(m_dlgMaxY));
-    ui.minX->setText(NumberText(m_dlgMinX));
-    ui.minY->setText(NumberText(m_dlgMinY));
+    ui.maxX->setText(BoardSizeText(m_dlgMaxX));
+    ui.maxY->setText(BoardSizeText(m_dlgMaxY));
+    ui.minX->setText(BoardSizeText(m_dlgMinX));
+    ui.minY->setText(BoardSizeText(m_dlgMinY));
     (m_boardUnits == 1 ? ui.millimeters : ui.inches)->setChecked(true);
     (m_arcChoice == 1 ? ui.degree360 : ui.quadrant)->setChecked(true);
     (m_zeroChoice == 2   ? ui.explicitDecimal

@@ -10,34 +10,13 @@
 
 #include <string>
 
+#include "identify/dialogs/board_size_edits.h"
 #include "support/controls/window_helpers.h"
 #include "support/scan.h"
 #include "support/string_util.h"
 #include "ui_CDlgImportDirInfo.h"
 
 namespace kestrovane {
-
-namespace {
-
-QString SizeText(double value) {
-    return QString::fromStdString(FormatString("%.15g", value));
-}
-
-// The edit box read as one number within 0 to 1000; false, with the message shown and the focus
-// on the box, when it holds anything else.
-bool ReadBoardSize(QLineEdit* edit, double& value) {
-    const std::string text = edit->text().toStdString();
-    double number = 0;
-    int used = 0;
-    if (Scan(text, "%lf%n", number, used) != 1 || !TrimString(std::string_view(text).substr(used)).empty())
-        return FailDataExchange(edit, "Please enter a number.");
-    if (!(number >= 0.0 && number <= MaxBoardSizeSetting))
-        return FailDataExchange(edit, "Please enter a number between 0 and 1000.");
-    value = number;
-    return true;
-}
-
-}  // namespace
 
 std::unique_ptr<QDialog> CDlgImportDirInfo::CreateWindow(QWidget* owner) {
     OnInitDialog();
@@ -53,10 +32,10 @@ std::unique_ptr<QDialog> CDlgImportDirInfo::CreateWindow(QWidget* owner) {
     ui->scanForData->setChecked(m_scanForData);
     ui->scanForApertures->setChecked(m_scanForApertures);
     ui->scanForNetlists->setChecked(m_scanForNetlists);
-    ui->minX->setText(SizeText(m_dlgMinX));
-    ui->minY->setText(SizeText(m_dlgMinY));
-    ui->maxX->setText(SizeText(m_dlgMaxX));
-    ui->maxY->setText(SizeText(m_dlgMaxY));
+    ui->minX->setText(BoardSizeText(m_dlgMinX));
+    ui->minY->setText(BoardSizeText(m_dlgMinY));
+    ui->maxX->setText(BoardSizeText(m_dlgMaxX));
+    ui->maxY->setText(BoardSizeText(m_dlgMaxY));
 
     QObject::connect(ui->buttons, &QDialogButtonBox::accepted, window.get(), [this, ui, w = window.get()] {
         // The sizes are checked in this order, and the first problem keeps the window open.
@@ -64,8 +43,8 @@ std::unique_ptr<QDialog> CDlgImportDirInfo::CreateWindow(QWidget* owner) {
         double maxY = 0;
         double minX = 0;
         double minY = 0;
-        if (!ReadBoardSize(ui->maxX, maxX) || !ReadBoardSize(ui->maxY, maxY) ||
-            !ReadBoardSize(ui->minX, minX) || !ReadBoardSize(ui->minY, minY)) {
+        if (!ReadBoardSizeEdit(ui->maxX, maxX) || !ReadBoardSizeEdit(ui->maxY, maxY) ||
+            !ReadBoardSizeEdit(ui->minX, minX) || !ReadBoardSizeEdit(ui->minY, minY)) {
             return;
         }
         m_dlgMaxX = maxX;
