@@ -90,7 +90,7 @@ struct GerberPass {
 
     // The state's tokens into the extents. `currentOnly`: the point where a draw starts, which an
     // incremental file has already reached.
-    [[gnu::always_inline]] void Accumulate(bool currentOnly) {
+    [[gnu::always_inline]] void AccumulateCoordinates(bool currentOnly) {
         AccumulateAxis(state.xToken, state.xValue, scaledX, record.m_curX, currentOnly, 0);
         AccumulateAxis(state.yToken, state.yValue, scaledY, record.m_curY, currentOnly, 1);
     }
@@ -130,7 +130,7 @@ struct GerberPass {
                 scaledY = Scaled(state.yValue, state.yDigits);
         }
         if (penDown) {
-            Accumulate(false);
+            AccumulateCoordinates(false);
         } else if (pass == ScaledPass && !record.m_absolute) {
             // A move of an incremental file still moves the pen.
             if (!state.xToken.empty())
@@ -214,7 +214,7 @@ void ScanGerberCoordinates(Conversion& c, IMPORT_SCAN_CONTEXT& context, Coordina
             if (const char* d = letters.d()) {
                 const int code = CodeNumber(d + 1);
                 if (code == 1) {
-                    p.Accumulate(true);
+                    p.AccumulateCoordinates(true);
                     p.penDown = true;
                 } else if (code == 2) {
                     p.penDown = false;

@@ -26,10 +26,13 @@ namespace kestrovane {
 
 namespace {
 
-// One wheel of the list and the bodies of its aperture definitions ("10C,0.05"), in list order.
+// The body of one aperture definition of a wheel: "10C,0.05".
+using ParApertureDefinition = std::string;
+
+// One wheel of the list and its aperture definitions, in list order.
 struct ParWheel {
     int number = 0;
-    std::vector<std::string> definitions;
+    std::vector<ParApertureDefinition> definitions;
 };
 
 // What the list has said so far. The sizes are as the list gives them; each definition scales its
@@ -211,7 +214,7 @@ bool ReplaceMountInstruction(const std::vector<ParWheel>& wheels, OutputFile& ou
             return give_back();
     }
     if (const ParWheel* wheel = FindParWheel(wheels, SafeAtoi(SkipToNumber(number.c_str())))) {
-        for (const std::string& definition : wheel->definitions)
+        for (const ParApertureDefinition& definition : wheel->definitions)
             out.Write(fmt::sprintf("\n%%ADD%s*%%", definition));
         out.Write("\n");
     }

@@ -23,9 +23,9 @@ namespace kestrovane {
 namespace {
 
 // The text view: draws the visible rows of the page and its breaks, and hands mouse clicks on.
-class BreakView : public QFrame {
+class CFileStatic : public QFrame {
   public:
-    explicit BreakView(CPage3b& page, QWidget* parent) : QFrame(parent), page_(page) {
+    explicit CFileStatic(CPage3b& page, QWidget* parent) : QFrame(parent), page_(page) {
         setFrameShape(QFrame::StyledPanel);
         setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
@@ -100,7 +100,7 @@ class BreakView : public QFrame {
 
 struct CPage3b::Window {
     Ui::CPage3b ui;
-    BreakView* view = nullptr;
+    CFileStatic* view = nullptr;
 };
 
 CPage3b::CPage3b(CTmplSheet& sheet) : CWizardPage(sheet, Page3bId, "Aperture File Wizard - Step 2 of 5") {}
@@ -111,7 +111,7 @@ void CPage3b::CreateWindow(QWizardPage& page) {
     window_ = std::make_unique<Window>();
     Ui::CPage3b& ui = window_->ui;
     ui.setupUi(&page);
-    auto* view = new BreakView(*this, &page);
+    auto* view = new CFileStatic(*this, &page);
     view->setObjectName(QStringLiteral("breakView"));
     // The layout hands back the item that held the placeholder.
     delete ui.viewLayout->replaceWidget(ui.textView, view);
@@ -200,7 +200,7 @@ void CPage3b::LayOutView() {
         return;
     }
     Ui::CPage3b& ui = window_->ui;
-    BreakView& view = *window_->view;
+    CFileStatic& view = *window_->view;
     const QFontMetrics metrics = view.fontMetrics();
     m_charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
     const int rowHeight = std::max(1, view.RowHeight());
