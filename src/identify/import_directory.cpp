@@ -173,6 +173,115 @@ ImportPickers::ImportPickers(IMPORT_SCAN_CONTEXT& context)
           return dialog.GetPathName();
       }) {}
 
+namespace {
+
+// The folder to scan: the archive ("Zip") or the folder ("Dir") that the settings name, else the
+// one a picker chooses. An archive is unpacked into `unpacked`. False when there is none.
+bool ChooseSource(ImportDirectoryRun& run, IMPORT_DIR_INFO& info, ParameterList& params,
+                  ParameterList& result, UnpackedFolder& unpacked) {
+    CKestrovaneApp& app = run.c.app;
+    IMPORT_SCAN_CONTEXT& context = run.context;
+    std::string zip;
+    std::string dir;
+    if (params.GetValue("Zip", zip)) {
+        zip = AbsolutePath(FromSettingsPath(zip));
+        info.archiveMode = 1;
+        ChangeFolder(zip);
+        unpacked.path = UnzipFile(zip.c_str());
+        if (unpacked.path.empty())
+            return false;
+        info.path = unpacked.path;
+        context.m_settings.ExchangeSettings(params, false);
+        context.m_settings.MakeCurrent();
+        return true;
+    }
+    if (params.GetValue("Dir", dir)) {
+        dir = AbsolutePath(FromSettingsPath(dir));
+        if (!IsReadableFolder(dir)) {
+            ShowErrorUnlessQuiet(app, "Selection does not exist.");
+            return false;
+        }
+        info.archiveMode = 0;
+        info.path = dir;
+        SetCurrentDirectory(dir);
+        result.SetValue("Directory", ToSettingsPath(dir));
+        context.m_settings.ExchangeSettings(params, false);
+        context.m_settings.MakeCurrent();
+        return true;
+    }
+    if (info.archiveMode == 0) {
+        const std::optional<std::string> folder =
+            run.pickers.selectFolder("Select Folder to Import", "Current Folder", info.path);
+        if (!folder)
+            return false;
+        info.path = *folder;
+        result.SetValue("Directory", ToSettingsPath(*folder));
+    } else {
+        const std::string filter =
+            BuildFileDialogFilter(-1, {{"Zip Files", "zip"}, {"Other Archives", "tgz;tar;gz;bz2;z"}});
+        const std::optional<std::string> archive =
+            run.pickers.selectArchive("Import Zip File", filter, info.path);
+        if (!archive)
+            return false;
+        if (!PathExists(*archive)) {
+            ShowErrorUnlessQuiet(app, "File does not exist:\n" + *archive);
+            return false;
+        }
+        unpacked.path = UnzipFile(archive->c_str());
+        if (unpacked.path.empty()) {
+            ShowErrorUnlessQuiet(app, "Unable to unzip file:\n" + *archive);
+            return false;
+        }
+        info.path = unpacked.path;
+        result.SetValue("Zip", ToSettingsPath(*archive));
+    }
+    // What the picker's Options set goes back to the host with the folder.
+    context.m_settings.ExchangeSettings(result, true);
+    result.SetValue("ShowImportDialog", "True");
+    return true;
+}
+
+// Walks the folder and shows Scan Results until the user accepts them (true) or cancels; a ReScan
+// whose settings are accepted walks again. Without the dialog the walk is put in import order.
+bool ScanUntilAccepted(ImportDirectoryRun& run, IMPORT_DIR_INFO& info, bool showDialog) {
+    IMPORT_SCAN_CONTEXT& context = run.context;
+    const std::string title =
+        info.archiveMode == 1 ? "Import Zip File Scan Results" : "Import Directory Scan Results";
+    ScopedCurrentFolder inFolder(info.path);
+    bool walkAgain = true;
+    KeptLists kept;
+    for (;;) {
+        if (walkAgain) {
+            const WalkEnd end = Walk(run, info);
+            if (end == WalkEnd::OutOfMemory)
+                ShowMessageUnlessQuiet(run.c.app, "Memory error");
+            if (end != WalkEnd::Done)
+                return false;
+            walkAgain = false;
+            kept = {};
+        }
+        if (!showDialog) {
+            ClassifyAndOrder(context);
+            return true;
+        }
+        const int answer = run.showScanResults ? run.showScanResults(context, info, title)
+                                               : ShowScanResultsDialog(run.c, context, info, title, kept);
+        if (answer == DialogCancel)
+            return false;
+        if (answer != ImportDialogReScan)
+            return true;
+        const bool settingsAccepted =
+            run.showSettings ? run.showSettings(context) : context.m_settings.DoModal() == DialogOk;
+        if (settingsAccepted) {
+            context.m_results.clear();
+            context.m_unmatchedNames.clear();
+            walkAgain = true;
+        }
+    }
+}
+
+}  // namespace
+
 void ScanImportDirectory(ImportDirectoryRun& run, IMPORT_DIR_INFO& info, ::SeparatedList* list) {
     CKestrovaneApp& app = run.c.app;
     IMPORT_SCAN_CONTEXT& context = run.context;
@@ -187,105 +296,11 @@ void ScanImportDirectory(ImportDirectoryRun& run, IMPORT_DIR_INFO& info, ::Separ
 
     bool showDialog = true;
     params.GetBool("ShowImportDialog", showDialog);
-
-    std::string zip;
-    std::string dir;
-    if (params.GetValue("Zip", zip)) {
-        zip = AbsolutePath(FromSettingsPath(zip));
-        info.archiveMode = 1;
-        ChangeFolder(zip);
-        unpacked.path = UnzipFile(zip.c_str());
-        if (unpacked.path.empty())
-            return;
-        info.path = unpacked.path;
-        context.m_settings.ExchangeSettings(params, false);
-        context.m_settings.MakeCurrent();
-    } else if (params.GetValue("Dir", dir)) {
-        dir = AbsolutePath(FromSettingsPath(dir));
-        if (!IsReadableFolder(dir)) {
-            ShowErrorUnlessQuiet(app, "Selection does not exist.");
-            return;
-        }
-        info.archiveMode = 0;
-        info.path = dir;
-        SetCurrentDirectory(dir);
-        result.SetValue("Directory", ToSettingsPath(dir));
-        context.m_settings.ExchangeSettings(params, false);
-        context.m_settings.MakeCurrent();
-    } else {
-        if (info.archiveMode == 0) {
-            const std::optional<std::string> folder =
-                run.pickers.selectFolder("Select Folder to Import", "Current Folder", info.path);
-            if (!folder)
-                return;
-            info.path = *folder;
-            result.SetValue("Directory", ToSettingsPath(*folder));
-        } else {
-            const std::string filter =
-                BuildFileDialogFilter(-1, {{"Zip Files", "zip"}, {"Other Archives", "tgz;tar;gz;bz2;z"}});
-            const std::optional<std::string> archive =
-                run.pickers.selectArchive("Import Zip File", filter, info.path);
-            if (!archive)
-                return;
-            if (!PathExists(*archive)) {
-                ShowErrorUnlessQuiet(app, "File does not exist:\n" + *archive);
-                return;
-            }
-            unpacked.path = UnzipFile(archive->c_str());
-            if (unpacked.path.empty()) {
-                ShowErrorUnlessQuiet(app, "Unable to unzip file:\n" + *archive);
-                return;
-            }
-            info.path = unpacked.path;
-            result.SetValue("Zip", ToSettingsPath(*archive));
-        }
-        context.m_settings.ExchangeSettings(result, true);
-        result.SetValue("ShowImportDialog", "True");
-    }
-
+    if (!ChooseSource(run, info, params, result, unpacked))
+        return;
     info.sameUnits = context.m_settings.m_sameUnits ? 1 : 0;
-    const std::string title =
-        info.archiveMode == 1 ? "Import Zip File Scan Results" : "Import Directory Scan Results";
-
-    bool accepted = false;
-    {
-        ScopedCurrentFolder inFolder(info.path);
-        bool walkAgain = true;
-        KeptLists kept;
-        while (!accepted) {
-            if (walkAgain) {
-                const WalkEnd end = Walk(run, info);
-                if (end == WalkEnd::OutOfMemory) {
-                    ShowMessageUnlessQuiet(app, "Memory error");
-                    return;
-                }
-                if (end == WalkEnd::Cancelled)
-                    return;
-                walkAgain = false;
-                kept = {};
-            }
-            if (!showDialog) {
-                ClassifyAndOrder(context);
-                accepted = true;
-                break;
-            }
-            const int answer = run.showScanResults ? run.showScanResults(context, info, title)
-                                                   : ShowScanResultsDialog(run.c, context, info, title, kept);
-            if (answer == DialogCancel)
-                return;
-            if (answer != ImportDialogReScan) {
-                accepted = true;
-                break;
-            }
-            const bool settingsAccepted =
-                run.showSettings ? run.showSettings(context) : context.m_settings.DoModal() == DialogOk;
-            if (settingsAccepted) {
-                context.m_results.clear();
-                context.m_unmatchedNames.clear();
-                walkAgain = true;
-            }
-        }
-    }
+    if (!ScanUntilAccepted(run, info, showDialog))
+        return;
 
     info.settingsOut = app.m_result;
     if (list != nullptr) {
