@@ -474,6 +474,8 @@ struct CDlgImportDirectory::Window : QObject {
 
     void OnSize() { SetColumnWidths(); }
 
+    void Arrange();
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The lists' own sizes, which their layout has set by the time they hear of it.
         if (event->type() == QEvent::Resize && watched->parent() != nullptr &&
@@ -559,14 +561,8 @@ void CDlgImportDirectory::OnReScan() {
         window_->dialog->done(ImportDialogReScan);
 }
 
-std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
-    auto dialog = std::make_unique<QDialog>(owner);
-    auto window = std::make_unique<Window>();
-    window->dialog = dialog.get();
-    window->owner = this;
-    Ui::CDlgImportDirectory& ui = window->ui;
-    ui.setupUi(dialog.get());
-    dialog->setWindowTitle(DisplayText(Title()));
+// The lists' headings and growth, the legends' colours, the buttons' icons and tips.
+void CDlgImportDirectory::Window::Arrange() {
     // The Import list takes most of the growth; the lists below it the rest.
     ui.mainLayout->setStretch(0, 3);
     ui.mainLayout->setStretch(2, 2);
@@ -600,7 +596,7 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
     ui.addAllButton->setIcon(ArrowIcon(false, true));
 
     // The tip is what follows the line feed of a control's help text.
-    for (QPushButton* button : window->Buttons()) {
+    for (QPushButton* button : Buttons()) {
         const QVariant help = button->property(HelpTextProperty);
         if (help.isValid()) {
             const QString text = help.toString();
@@ -608,21 +604,23 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
             if (lineFeed >= 0)
                 button->setToolTip(text.mid(lineFeed + 1));
         }
-        button->installEventFilter(window.get());
+        button->installEventFilter(this);
     }
     for (QTreeWidget* list : {ui.importList, ui.doNotImportList, ui.otherList})
-        list->viewport()->installEventFilter(window.get());
+        list->viewport()->installEventFilter(this);
     // The Import list takes the height; the buttons beside the legends stay at their top.
     ui.importList->setMinimumHeight(ui.importList->fontMetrics().height() * 8);
     ui.middle->setAlignment(ui.formatButtons, Qt::AlignTop);
     // Legends wide enough to take two lines each rather than the height of the Import list.
     for (QLabel* label : {ui.orderNote, ui.redLegend, ui.blueLegend, ui.greenLegend})
         label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 56);
+}
 
-    Window* w = window.get();
+// The buttons and the lists' selections to their handlers.
+void CDlgImportDirectory::ConnectHandlers(Window& w) {
+    Ui::CDlgImportDirectory& ui = w.ui;
     const auto connectButton = [&](QPushButton* button, void (CDlgImportDirectory::*handler)()) {
-        QObject::connect(button, &QPushButton::clicked, dialog.get(),
-                         [this, handler] { (this->*handler)(); });
+        QObject::connect(button, &QPushButton::clicked, w.dialog, [this, handler] { (this->*handler)(); });
     };
     connectButton(ui.editFormatButton, &CDlgImportDirectory::OnEditFormat);
     connectButton(ui.viewImportButton, &CDlgImportDirectory::OnViewImport);
@@ -634,27 +632,41 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
     connectButton(ui.addAllButton, &CDlgImportDirectory::OnAddAll);
     connectButton(ui.viewOtherButton, &CDlgImportDirectory::OnViewOther);
     connectButton(ui.reScanButton, &CDlgImportDirectory::OnReScan);
-    QObject::connect(ui.okButton, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    QObject::connect(ui.cancelButton, &QPushButton::clicked, dialog.get(), &QDialog::reject);
+    QObject::connect(ui.okButton, &QPushButton::clicked, w.dialog, &QDialog::accept);
+    QObject::connect(ui.cancelButton, &QPushButton::clicked, w.dialog, &QDialog::reject);
     ui.okButton->setDefault(true);
-    QObject::connect(ui.importList, &QTreeWidget::itemSelectionChanged, dialog.get(), [this, w] {
-        if (!w->updating) {
-            SelectImportRows(Window::SelectedRows(w->ui.importList));
+    QObject::connect(ui.importList, &QTreeWidget::itemSelectionChanged, w.dialog, [this, &w] {
+        if (!w.updating) {
+            SelectImportRows(Window::SelectedRows(w.ui.importList));
             RefreshSelections();
         }
     });
-    QObject::connect(ui.doNotImportList, &QTreeWidget::itemSelectionChanged, dialog.get(), [this, w] {
-        if (!w->updating) {
-            SelectDoNotImportRows(Window::SelectedRows(w->ui.doNotImportList));
+    QObject::connect(ui.doNotImportList, &QTreeWidget::itemSelectionChanged, w.dialog, [this, &w] {
+        if (!w.updating) {
+            SelectDoNotImportRows(Window::SelectedRows(w.ui.doNotImportList));
             RefreshSelections();
         }
     });
-    QObject::connect(ui.otherList, &QTreeWidget::itemSelectionChanged, dialog.get(), [this, w] {
-        if (!w->updating) {
-            SelectOtherRows(Window::SelectedRows(w->ui.otherList));
+    QObject::connect(ui.otherList, &QTreeWidget::itemSelectionChanged, w.dialog, [this, &w] {
+        if (!w.updating) {
+            SelectOtherRows(Window::SelectedRows(w.ui.otherList));
             RefreshSelections();
         }
     });
+}
+
+std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
+    auto dialog = std::make_unique<QDialog>(owner);
+    auto window = std::make_unique<Window>();
+    window->dialog = dialog.get();
+    window->owner = this;
+    Ui::CDlgImportDirectory& ui = window->ui;
+    ui.setupUi(dialog.get());
+    dialog->setWindowTitle(DisplayText(Title()));
+    window->Arrange();
+
+    Window* w = window.get();
+    ConnectHandlers(*w);
     QObject::connect(dialog.get(), &QObject::destroyed, [this] { window_ = nullptr; });
 
     window_ = w;

@@ -174,6 +174,7 @@ class CDlgImportDirectory : public ModalDialog {
 
   private:
     struct Window;
+    void ConnectHandlers(Window& w);
 
     void Enable(Control control, bool enable);
     // The selections cleared, the buttons set from them and, with fill, the window's rows built.
