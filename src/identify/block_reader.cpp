@@ -172,6 +172,8 @@ BlockEnd ReadPlainBlock(LineInput& in, InputStream& stream, bool starBlocks, std
             i += run;
             if (run < 8)
                 step = b.Take(static_cast<unsigned char>(bytes[i++]));
+            else if (b.count == InputLineCapacity)
+                step = Step::Full;  // a run of eight filled the block to the last place
         }
         while (step == Step::Next && i < size)
             step = b.Take(static_cast<unsigned char>(bytes[i++]));

@@ -198,10 +198,10 @@ void CollectUncommonToken(CoordinateScanState& state, int axis, const char* lett
     std::uint64_t magnitude = 0;
     // Two digits at a time; a character is read only behind a digit, so never past the text.
     for (;;) {
-        const unsigned first = static_cast<unsigned char>(start[length]) - unsigned{'0'};
+        const std::uint64_t first = static_cast<unsigned char>(start[length]) - std::uint64_t{'0'};
         if (first > 9)
             break;
-        const unsigned second = static_cast<unsigned char>(start[length + 1]) - unsigned{'0'};
+        const std::uint64_t second = static_cast<unsigned char>(start[length + 1]) - std::uint64_t{'0'};
         if (second > 9) {
             magnitude = magnitude * 10 + first;
             ++length;

@@ -21,6 +21,12 @@ namespace kestrovane {
 
 namespace {
 
+// A digit count that a format statement may give. No coordinate has more digits than a number
+// token holds; a statement of more (a damaged file) states nothing, and the digits are measured.
+bool IsStatedDigitCount(int digits) {
+    return digits >= 0 && digits <= static_cast<int>(NumberToken::Capacity);
+}
+
 // The header of an extended Gerber file is looked for in its first blocks, a Sieb & Meyer code in
 // its first lines.
 constexpr int GerberHeaderBlocks = 399;
@@ -192,7 +198,8 @@ void ScanMdaHeader(Conversion& c, CFileInfo& record) {
         if (std::strncmp(block + 4, "FORM", 4) == 0) {
             int intDigits = 0;
             int decDigits = 0;
-            if (Scan(value, "%d.%d", intDigits, decDigits) == 2) {
+            if (Scan(value, "%d.%d", intDigits, decDigits) == 2 && IsStatedDigitCount(intDigits) &&
+                IsStatedDigitCount(decDigits)) {
                 record.m_intDigits = intDigits;
                 record.m_decDigits = decDigits;
                 record.m_formatInFile = true;
@@ -480,7 +487,8 @@ NCNumberFormat ScanDrillHeaderFormat(std::string_view line) {
     const std::string rest(line.substr(start));
     int intDigits = 0;
     int decDigits = 0;
-    if (Scan(rest, "FILE_FORMAT=%d:%d", intDigits, decDigits) == 2) {
+    if (Scan(rest, "FILE_FORMAT=%d:%d", intDigits, decDigits) == 2 && IsStatedDigitCount(intDigits) &&
+        IsStatedDigitCount(decDigits)) {
         format.intDigits = intDigits;
         format.decDigits = decDigits;
         format.digitsKnown = true;
@@ -512,7 +520,8 @@ NCNumberFormat ScanDrillHeaderFormat(std::string_view line) {
         format.units = 1;
     for (const std::string& w : words) {
         if (IsDigit(w.front())) {
-            if (Scan(w, "%d.%d", intDigits, decDigits) == 2) {
+            if (Scan(w, "%d.%d", intDigits, decDigits) == 2 && IsStatedDigitCount(intDigits) &&
+                IsStatedDigitCount(decDigits)) {
                 format.intDigits = intDigits;
                 format.decDigits = decDigits;
                 format.digitsKnown = true;

@@ -90,6 +90,22 @@ bool IsCompressed(archive* a) {
     return false;
 }
 
+// Zip entries may be compressed with methods (zstd, LZMA, XZ, PPMd) whose decoders take as much
+// memory as the entry's own header asks for: a few bytes may ask for hundreds of megabytes, and
+// that memory is taken even to skip an entry whose size is given only behind its data. CAM files
+// are stored or deflated, at most compressed with bzip2, whose decoders need little memory; an
+// archive with an entry of any other method is not read. libarchive names the method of the
+// current zip entry only in the format's name, as in "ZIP 2.0 (deflation)".
+bool HasBoundedMethod(archive* a) {
+    if ((archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_FORMAT_ZIP)
+        return true;
+    const char* format = archive_format_name(a);
+    if (format == nullptr)
+        return false;
+    const std::string_view name(format);
+    return name.ends_with("(uncompressed)") || name.ends_with("(deflation)") || name.ends_with("(bzip)");
+}
+
 // A warning (an odd header field, say) still gives what was asked for.
 bool Succeeded(int status) {
     return status == ARCHIVE_OK || status == ARCHIVE_WARN;
@@ -144,7 +160,7 @@ EntryKind KindOf(archive_entry* entry) {
 // The name of the file that an archive of one compressed file unpacks to: the archive's name
 // without its last extension ("board.gbr.gz" gives "board.gbr").
 std::string SingleFileName(const std::string& archivePath) {
-    const std::string title = FileTitleOf(archivePath);
+    std::string title = FileTitleOf(archivePath);
     if (title.empty() || title == "." || title == "..")
         return "archive";
     return title;
@@ -193,7 +209,7 @@ class Unpacker {
                 return false;
             if (archive_format(a_) == ARCHIVE_FORMAT_RAW && !IsCompressed(a_))
                 return false;  // not an archive at all
-            if (archive_entry_is_encrypted(entry))
+            if (archive_entry_is_encrypted(entry) || !HasBoundedMethod(a_))
                 return false;
             if (!Unpack(entry))
                 return false;
@@ -296,7 +312,7 @@ fs::path FolderHoldingFiles(fs::path folder) {
 fs::path MoveToFolderOfItsOwn(const fs::path& folder, const fs::path& parent) {
     const std::string name = folder.filename().string();
     for (unsigned n = 1;; ++n) {
-        const fs::path candidate = parent / (n == 1 ? name : name + "-" + std::to_string(n));
+        fs::path candidate = parent / (n == 1 ? name : name + "-" + std::to_string(n));
         // Making the folder claims the name; the rename then takes the place of the empty folder.
         if (fs::create_directory(candidate)) {
             try {
@@ -388,6 +404,9 @@ bool FindArchiveEntry(std::string_view archivePath, const std::function<bool(con
         return false;
     ArchiveEntryName name;
     for (std::uint64_t entries = 0; entries < maxEntries; ++entries) {
+        // The next header may lie behind data that only the current entry's method can measure.
+        if (entries > 0 && !HasBoundedMethod(reader.get()))
+            return false;
         archive_entry* entry = nullptr;
         if (!Succeeded(archive_read_next_header(reader.get(), &entry)))
             return false;  // the end, or damage

@@ -8,7 +8,9 @@
 // folder (an absolute name loses its root, a name that climbs out with ".." is left out), only
 // folders and regular files are made (links, devices and pipes are left out), no file gets an
 // execute bit, and the unpacked size and the number of entries are bounded. A damaged, encrypted
-// or oversized archive unpacks to nothing: the result is empty and the new folder is gone.
+// or oversized archive unpacks to nothing: the result is empty and the new folder is gone. So does
+// a zip file with an entry compressed with zstd, LZMA, XZ or PPMd, whose decoders take as much
+// memory as the entry asks for (CAM files are stored, deflated or compressed with bzip2).
 
 #include <cstdint>
 #include <functional>
@@ -66,8 +68,9 @@ struct ArchiveEntryName {
 // Reads the entries of a zip or tar archive (also a compressed one) without unpacking them, and
 // passes each folder and regular file that would be unpacked to `visit` until it answers true.
 // True when `visit` answered true; false when it never did, or when the file is no such archive
-// or the headers are damaged before that. A file compressed alone is no archive here. Throws
-// nothing but what `visit` throws.
+// or the headers are damaged before that, or an entry before that is compressed with a method
+// named above (its data could not be passed over without it). A file compressed alone is no archive here.
+// Throws nothing but what `visit` throws.
 bool FindArchiveEntry(std::string_view archive, const std::function<bool(const ArchiveEntryName&)>& visit,
                       std::uint64_t maxEntries = ArchiveLimits{}.maxEntries);
 

@@ -247,9 +247,10 @@ void FillFixedColumnFields(const std::vector<std::uint32_t>& breaks,
 // ---- Reading a field ----
 
 std::string GetFieldText(const FieldTable& grid, int row, int fieldNumber, bool commasAsDecimal) {
-    const int n = fieldNumber - 1;
-    if (n < 0 || n >= grid.FieldCount())
+    // Field numbers come from a layout file: the check must hold for any number it may hold.
+    if (fieldNumber < 1 || fieldNumber > grid.FieldCount())
         return " ";
+    const int n = fieldNumber - 1;
     std::string text = Trimmed(grid.Cell(row, n));
     if (commasAsDecimal)
         std::replace(text.begin(), text.end(), ',', '.');

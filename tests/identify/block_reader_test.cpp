@@ -120,6 +120,10 @@ TEST_F(BlockReaderTest, ABlockOf500CharactersEndsTheRun) {
     Open(std::string(499, '1') + "*");
     EXPECT_TRUE(ReadDataBlock(c, TranslationMode::Ascii, true));
     EXPECT_EQ(std::string(c.input.InputLine).size(), 499u);
+    // A blank that is dropped shifts the runs of eight, so that one of them fills the block.
+    Open("1234 " + std::string(600, '1') + "*");
+    EXPECT_THROW(ReadDataBlock(c, TranslationMode::Ascii, true), ConversionAbortJump);
+    EXPECT_EQ(std::string(c.input.InputLine), "1234" + std::string(496, '1'));
 }
 
 TEST_F(BlockReaderTest, EndOfBlockFoundInTheFirst400Lines) {

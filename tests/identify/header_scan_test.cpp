@@ -107,6 +107,9 @@ TEST(DrillHeaderLineTest, CommentLines) {
         {";FORMAT {3.3 / absolute / MM / trailing}\n", 2, 0, 0, 0, false},
         {"; format 3.3 trailing mm\n", 2, 2, 3, 3, true},
         {"; Holes 2.4 leading inch\n", 0, 0, 0, 0, false},
+        // Digit counts that no coordinate has state nothing.
+        {";FILE_FORMAT=3:99999999999\n", 0, 0, 0, 0, false},
+        {"; Format: 2.-4 / inch\n", 1, 0, 0, 0, false},
     };
     for (const Case& k : cases) {
         const NCNumberFormat f = ScanDrillHeaderFormat(k.line);

@@ -220,8 +220,12 @@ std::uint32_t Crc32(const std::string& data) {
     return ~crc;
 }
 
-// A zip file of one stored entry, written byte by byte so that its flags can be anything.
-std::string HandMadeZip(const std::string& name, const std::string& data, std::uint16_t flags) {
+// A zip file of one entry, written byte by byte so that its flags and its method can be anything.
+// `packed` is the entry's data as the file holds it; empty: `data` stored as it is.
+std::string HandMadeZip(const std::string& name, const std::string& data, std::uint16_t flags,
+                        std::uint16_t method = 0, std::string packed = {}) {
+    if (packed.empty())
+        packed = data;
     const unsigned crc = (flags & 1) != 0 ? 0 : Crc32(data);
     std::string zip;
     const auto u16 = [&zip](unsigned v) {
@@ -233,14 +237,14 @@ std::string HandMadeZip(const std::string& name, const std::string& data, std::u
         u16(v >> 16);
     };
     u32(0x04034b50);
-    u16(20), u16(flags), u16(0), u16(0), u16(0x21);
-    u32(crc), u32(static_cast<unsigned>(data.size())), u32(static_cast<unsigned>(data.size()));
+    u16(20), u16(flags), u16(method), u16(0), u16(0x21);
+    u32(crc), u32(static_cast<unsigned>(packed.size())), u32(static_cast<unsigned>(data.size()));
     u16(static_cast<unsigned>(name.size())), u16(0);
-    zip += name + data;
+    zip += name + packed;
     const std::size_t central = zip.size();
     u32(0x02014b50);
-    u16(20), u16(20), u16(flags), u16(0), u16(0), u16(0x21);
-    u32(crc), u32(static_cast<unsigned>(data.size())), u32(static_cast<unsigned>(data.size()));
+    u16(20), u16(20), u16(flags), u16(method), u16(0), u16(0x21);
+    u32(crc), u32(static_cast<unsigned>(packed.size())), u32(static_cast<unsigned>(data.size()));
     u16(static_cast<unsigned>(name.size())), u16(0), u16(0), u16(0), u16(0);
     u32(0), u32(0);
     zip += name;
@@ -281,6 +285,25 @@ TEST_F(Unpacking, DamagedEncryptedAndForeignFilesUnpackToNothingAndLeaveNothing)
     EXPECT_EQ(UnzipFile(nullptr), "");
     EXPECT_EQ(UnzipFile(""), "");
     EXPECT_TRUE(NothingLeft());
+}
+
+TEST_F(Unpacking, ZipMethodsThatTakeTheMemoryTheirHeaderAsksForAreRefused) {
+    // A zstd frame of one raw block: magic, a single-segment header with a one-byte size, and the
+    // block (last, raw, its size) with the bytes. Valid and small, and refused all the same, as
+    // the frame could ask for a window of 128 MiB.
+    const std::string data = "X0Y0D02*";
+    std::string frame("\x28\xB5\x2F\xFD\x20", 5);
+    frame += static_cast<char>(data.size());
+    const unsigned block = 1 | static_cast<unsigned>(data.size()) << 3;
+    frame += {static_cast<char>(block & 0xFF), static_cast<char>((block >> 8) & 0xFF), '\0'};
+    frame += data;
+    const fs::path zip = sources_.Write("zstd.zip", HandMadeZip("top.gbr", data, 0, 93, frame));
+    EXPECT_EQ(UnzipFile(zip.c_str()), "");
+    EXPECT_EQ(UnzipFileRaw(zip.c_str()), "");
+    EXPECT_TRUE(NothingLeft());
+    // Stored, the same entry unpacks.
+    const fs::path stored = sources_.Write("stored.zip", HandMadeZip("top.gbr", data, 0));
+    EXPECT_EQ(FilesIn(UnzipFileRaw(stored.c_str())), (std::map<std::string, std::string>{{"top.gbr", data}}));
 }
 
 TEST_F(Unpacking, NamesBeyondAsciiAreKept) {

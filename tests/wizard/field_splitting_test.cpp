@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ TEST(FieldSplitting, FieldTextsAndNumbers) {
     EXPECT_DOUBLE_EQ(GetFieldValue(grid, 0, 1, true, 0), 0.05);
     EXPECT_EQ(GetFieldText(grid, 0, 0, false), " ");
     EXPECT_EQ(GetFieldText(grid, 0, 4, false), " ");
+    // A layout file's field number saturates when it is too large for a number.
+    EXPECT_EQ(GetFieldText(grid, 0, std::numeric_limits<int>::min(), false), " ");
     EXPECT_DOUBLE_EQ(GetFieldValue(grid, 0, 4, false, 0), 0.0);
     // Signs and letters before the number are passed over only by the lenient reading.
     EXPECT_DOUBLE_EQ(GetFieldValue(grid, 0, 2, false, 6), 0.0);

@@ -16,7 +16,7 @@ class DlgReportErrors : public ModalDialog {
 
     // Shows the dialog. Without a display the report itself is printed on standard error, since
     // it is removed once the conversion ends.
-    int DoModal();
+    int DoModal() override;
 
     // Opens the report with the desktop's program for it, or in the library's own read-only text
     // window when the desktop has none.

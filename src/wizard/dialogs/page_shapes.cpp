@@ -117,7 +117,8 @@ bool CPage5::OnSetActive() {
         return false;
     if (window_)
         window_->ui.pageBar->hide();
-    const int shapeColumn = data.fields.shapeField - 1;
+    // A field number of a layout file may be anything; one below 1 names no column.
+    const int shapeColumn = data.fields.shapeField > 0 ? data.fields.shapeField - 1 : -1;
     for (int row = 0; row < data.lineCount; ++row) {
         const std::string word = TrimString(data.fieldPreview.Cell(row, shapeColumn));
         if (!word.empty() && data.shapes.names.find(word) == data.shapes.names.end())

@@ -55,18 +55,21 @@ void ConnectButtons(QDialog* window, QDialogButtonBox* buttons, std::function<bo
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
 }
 
+// The window and its form. The form comes back as a variable of the caller's (not a structured
+// binding), since the handlers capture it and not every compiler lets a lambda capture a binding.
 template <class Form>
-std::pair<std::unique_ptr<QDialog>, std::shared_ptr<Form>> BuildWindow(QWidget* owner) {
+std::unique_ptr<QDialog> BuildWindow(QWidget* owner, std::shared_ptr<Form>& form) {
     auto window = std::make_unique<QDialog>(owner);
-    auto form = std::make_shared<Form>();
+    form = std::make_shared<Form>();
     form->setupUi(window.get());
-    return {std::move(window), std::move(form)};
+    return window;
 }
 
 }  // namespace
 
 std::unique_ptr<QDialog> CDlgCustom::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgCustom>(owner);
+    std::shared_ptr<Ui::CDlgCustom> ui;
+    auto window = BuildWindow(owner, ui);
     OnInitDialog();
     SetText(ui->textEdit, m_values.text);
     const auto showMode = [ui](int mode) {
@@ -94,11 +97,12 @@ std::unique_ptr<QDialog> CDlgCustom::CreateWindow(QWidget* owner) {
     ConnectButtons(window.get(), ui->buttons, [this, ui](std::string& problem) {
         return Accept(TextOf(ui->textEdit), ui->textStringRadio->isChecked() ? 1 : 0, problem);
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgDCode::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgDCode>(owner);
+    std::shared_ptr<Ui::CDlgDCode> ui;
+    auto window = BuildWindow(owner, ui);
     SetText(ui->codeEdit, m_code);
     // The code is typed over at once.
     ui->codeEdit->setFocus();
@@ -110,11 +114,12 @@ std::unique_ptr<QDialog> CDlgDCode::CreateWindow(QWidget* owner) {
         problem = "Invalid D Code";
         return false;
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgDimensions::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgDimensions>(owner);
+    std::shared_ptr<Ui::CDlgDimensions> ui;
+    auto window = BuildWindow(owner, ui);
     window->setWindowTitle(DisplayText(m_values.title));
     ui->sizeLabel->setText(DisplayText(m_values.sizeLabel));
     ui->secondLabel->setText(DisplayText(m_values.secondLabel));
@@ -125,11 +130,12 @@ std::unique_ptr<QDialog> CDlgDimensions::CreateWindow(QWidget* owner) {
         m_values.second = TextOf(ui->secondEdit);
         return ValidateDimensions(c_, m_values, problem);
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgNCTooling::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgNCTooling>(owner);
+    std::shared_ptr<Ui::CDlgNCTooling> ui;
+    auto window = BuildWindow(owner, ui);
     for (const char* type : HoleTypes)
         ui->holeTypeCombo->addItem(QString::fromLatin1(type));
     ui->holeTypeCombo->setCurrentIndex(InitialSelection());
@@ -140,21 +146,23 @@ std::unique_ptr<QDialog> CDlgNCTooling::CreateWindow(QWidget* owner) {
         m_values.tCode = AtoI(TextOf(ui->toolCodeEdit).c_str());
         return Accept(LibraryText(ui->holeTypeCombo->currentText()), problem);
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgPolygon::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgPolygon>(owner);
+    std::shared_ptr<Ui::CDlgPolygon> ui;
+    auto window = BuildWindow(owner, ui);
     SetText(ui->idEdit, m_values.id);
     ConnectButtons(window.get(), ui->buttons, [this, ui](std::string&) {
         m_values.id = TextOf(ui->idEdit);
         return true;
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgRoundedRectangle::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgRoundedRectangle>(owner);
+    std::shared_ptr<Ui::CDlgRoundedRectangle> ui;
+    auto window = BuildWindow(owner, ui);
     SetText(ui->xEdit, m_values.x);
     SetText(ui->yEdit, m_values.y);
     SetText(ui->radiusEdit, m_values.cornerRadius);
@@ -164,11 +172,12 @@ std::unique_ptr<QDialog> CDlgRoundedRectangle::CreateWindow(QWidget* owner) {
         m_values.cornerRadius = TextOf(ui->radiusEdit);
         return ValidateRoundedRectangle(c_, m_values, problem);
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgTarget::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgTarget>(owner);
+    std::shared_ptr<Ui::CDlgTarget> ui;
+    auto window = BuildWindow(owner, ui);
     for (const char* kind : TargetKinds)
         ui->targetCombo->addItem(QString::fromLatin1(kind));
     ui->targetCombo->setCurrentIndex(InitialSelection());
@@ -177,11 +186,12 @@ std::unique_ptr<QDialog> CDlgTarget::CreateWindow(QWidget* owner) {
         m_values.dimension = TextOf(ui->dimensionEdit);
         return Accept(LibraryText(ui->targetCombo->currentText()), problem);
     });
-    return std::move(window);
+    return window;
 }
 
 std::unique_ptr<QDialog> CDlgThermal::CreateWindow(QWidget* owner) {
-    auto [window, ui] = BuildWindow<Ui::CDlgThermal>(owner);
+    std::shared_ptr<Ui::CDlgThermal> ui;
+    auto window = BuildWindow(owner, ui);
     SetText(ui->outerEdit, m_values.outerDiameter);
     SetText(ui->innerEdit, m_values.innerDiameter);
     SetText(ui->cutsEdit, m_values.numberOfCuts);
@@ -195,7 +205,7 @@ std::unique_ptr<QDialog> CDlgThermal::CreateWindow(QWidget* owner) {
         m_values.firstCutAngle = TextOf(ui->angleEdit);
         return ValidateThermal(c_, m_values, problem);
     });
-    return std::move(window);
+    return window;
 }
 
 }  // namespace kestrovane
