@@ -234,15 +234,14 @@ bool FinishApertureConversion(Conversion& c) {
         if (out && !out->Flush()) {
             ReportDiskFull(c);
             result = false;
-        } else if ((c.errors.ConversionFlags & ConversionAborted) != 0 || !out) {
-            result = false;
-        } else if (!c.out.ListComplete) {
-            // The read stopped before its end (a cancelled question, the 200-errors No): the file
-            // has no trailer.
-            result = false;
-        } else if (!c.input.InputFile) {
-            result = true;
-        } else if (out->BytesWritten() < EnvironmentFileMinimumSize && source != OrvendaEnvironmentSource) {
+        } else if ((c.errors.ConversionFlags & ConversionAborted) != 0 || !out ||
+                   // The read stopped before its end (a cancelled question, the 200-errors No): the
+                   // file has no trailer.
+                   !c.out.ListComplete ||
+                   // A list read from a file that gave no aperture (an Orvenda environment file may
+                   // be that short).
+                   (c.input.InputFile && out->BytesWritten() < EnvironmentFileMinimumSize &&
+                    source != OrvendaEnvironmentSource)) {
             result = false;
         }
         if (result && !out->Close()) {

@@ -231,14 +231,17 @@ void EmitTool(Conversion& c, char plated, std::uint32_t toolNumber) {
     WriteEnvironmentLine(c, "-1 15 %g %u %c\n", x, toolNumber, plated == 'Y' ? '0' : '1');
 }
 
-void EmitToolForDCode(Conversion& c) {
-    const std::uint32_t d = Current(c).dcode;
-    if (d >= 1 && d <= 255) {
+void EmitNumberedTool(Conversion& c, std::uint32_t tool) {
+    if (tool >= 1 && tool <= 255) {
         ++c.out.RecognizedApertureCount;
-        EmitTool(c, 'Y', d);
+        EmitTool(c, 'Y', tool);
     } else {
         ++c.out.UnrecognizedApertureCount;
     }
+}
+
+void EmitToolForDCode(Conversion& c) {
+    EmitNumberedTool(c, Current(c).dcode);
 }
 
 // ---- Custom apertures ----

@@ -80,8 +80,10 @@ void EmitRoundedRectScaled(Conversion& c);
 void EmitIntegerShape(Conversion& c);
 // Drill tool of diameter x: plated when `plated` is 'Y'.
 void EmitTool(Conversion& c, char plated, std::uint32_t toolNumber);
-// A D code of 1 to 255 is a plated tool of that number (counted); any other D code counts one
-// unrecognised aperture and writes nothing.
+// A tool number of 1 to 255 is a plated tool of that number and diameter x (counted); any other
+// number counts one unrecognised aperture and writes nothing.
+void EmitNumberedTool(Conversion& c, std::uint32_t tool);
+// EmitNumberedTool with the D code as the tool number.
 void EmitToolForDCode(Conversion& c);
 
 // ---- Custom apertures ----

@@ -36,10 +36,10 @@ using Texts = std::array<const char*, 7>;
 using LineTest = bool (*)(const Conversion& c);
 
 struct Signature {
-    Kind kind;
     Texts texts;
     std::size_t length;  // BeginsWith and RawBeginsWith: the characters compared
     LineTest test;       // Predicate
+    Kind kind;
     ApertureSourceId source;
 };
 
@@ -58,45 +58,45 @@ constexpr Prefix First(std::size_t n, const char* text) {
 }
 
 constexpr Signature Begins(Prefix prefix, ApertureSourceId source) {
-    return {Kind::BeginsWith, {prefix.text}, prefix.length, nullptr, source};
+    return {{prefix.text}, prefix.length, nullptr, Kind::BeginsWith, source};
 }
 constexpr Signature Begins(const char* text, ApertureSourceId source) {
     return Begins(First(Length(text), text), source);
 }
 constexpr Signature Is(const char* text, ApertureSourceId source) {
-    return {Kind::Is, {text}, 0, nullptr, source};
+    return {{text}, 0, nullptr, Kind::Is, source};
 }
 constexpr Signature Has(const char* text, ApertureSourceId source) {
-    return {Kind::ContainsAll, {text}, 0, nullptr, source};
+    return {{text}, 0, nullptr, Kind::ContainsAll, source};
 }
 constexpr Signature HasAll(Texts texts, ApertureSourceId source) {
-    return {Kind::ContainsAll, texts, 0, nullptr, source};
+    return {texts, 0, nullptr, Kind::ContainsAll, source};
 }
 constexpr Signature HasInOrder(Texts texts, ApertureSourceId source) {
-    return {Kind::ContainsInOrder, texts, 0, nullptr, source};
+    return {texts, 0, nullptr, Kind::ContainsInOrder, source};
 }
 constexpr Signature HasOverlapping(Texts texts, ApertureSourceId source) {
-    return {Kind::ContainsOverlapping, texts, 0, nullptr, source};
+    return {texts, 0, nullptr, Kind::ContainsOverlapping, source};
 }
 constexpr Signature HasCharsInOrder(const char* characters, ApertureSourceId source) {
-    return {Kind::CharsInOrder, {characters}, 0, nullptr, source};
+    return {{characters}, 0, nullptr, Kind::CharsInOrder, source};
 }
 constexpr Signature BeginsAndHas(Texts texts, ApertureSourceId source) {
-    return {Kind::BeginsAndContains, texts, 0, nullptr, source};
+    return {texts, 0, nullptr, Kind::BeginsAndContains, source};
 }
 constexpr Signature BeginsNot(const char* text, const char* notText, ApertureSourceId source) {
-    return {Kind::BeginsNotWith, {text, notText}, 0, nullptr, source};
+    return {{text, notText}, 0, nullptr, Kind::BeginsNotWith, source};
 }
 constexpr Signature Words(Texts words, ApertureSourceId source) {
-    return {Kind::WordsInOrder, words, 0, nullptr, source};
+    return {words, 0, nullptr, Kind::WordsInOrder, source};
 }
 // A byte from 0x80 up in the text stands for any byte from 0x80 up: the box-drawing characters and
 // umlauts of lists written on DOS differ from one code page, and one program, to the next.
 constexpr Signature RawBegins(const char* text, ApertureSourceId source) {
-    return {Kind::RawBeginsWith, {text}, Length(text), nullptr, source};
+    return {{text}, Length(text), nullptr, Kind::RawBeginsWith, source};
 }
 constexpr Signature Test(LineTest test, ApertureSourceId source) {
-    return {Kind::Predicate, {}, 0, test, source};
+    return {{}, 0, test, Kind::Predicate, source};
 }
 
 bool BeginsWith(const char* line, const char* text) {

@@ -35,8 +35,7 @@ bool ReadApertureHeader(Conversion& c, ApertureSourceId source, bool keepUnits, 
     RewindInput(c.input);
     if (source == GerbtoolSource)
         source = OrcadSource;
-    if (!keepUnits)
-        c.units.UnitsIndex = 0;
+    PreselectDefaultUnits(c, keepUnits, Inches);
     if (!IsApertureSource(source))
         return true;
     const HeaderStep step = ApertureSources[source].header;
@@ -110,8 +109,7 @@ bool IsDrillReportHeaderLine(const Conversion& c) {
 bool ReadDrillReportUnits(Conversion& c, ApertureSourceId source) {
     if (source == GerbtoolSource)
         source = OrcadSource;
-    constexpr ApertureSourceId dazix = 12;
-    if (source != OrcadSource && source != dazix)
+    if (source != OrcadSource && source != source_ids::DAZIX)
         return false;
     LineInput& in = c.input;
     bool found = false;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <utility>
 
 #include "conversion/emitters.h"
@@ -427,14 +428,14 @@ void FlipQuadrantSigns(int quadrant, double& x, double& y) {
 // ---- Primitives ----
 
 void WriteMacroCircle(OutputFile& out, double cx, double cy, double diameter, bool clear,
-                      CApertureOptions options) {
+                      const CApertureOptions& options) {
     double x = 0, y = 0;
     TransformPoint(cx, cy, x, y, options);
     out.Write(fmt::sprintf("1,%d,%g,%g,%g*\n", Exposure(clear), diameter, x, y));
 }
 
 void WriteMacroRectangle(OutputFile& out, bool clear, double cx, double cy, double width, double height,
-                         CApertureOptions options) {
+                         const CApertureOptions& options) {
     if (width == 0 || height == 0)
         return;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -449,7 +450,7 @@ void WriteMacroLine(OutputFile& out, bool clear, double x1, double y1, double x2
 }
 
 void WriteMacroObround(OutputFile& out, double cx, double cy, double width, double height, bool clear,
-                       CApertureOptions options) {
+                       const CApertureOptions& options) {
     if (width == height) {
         WriteMacroCircle(out, cx, cy, width, clear, options);
     } else if (width > height) {
@@ -466,7 +467,7 @@ void WriteMacroObround(OutputFile& out, double cx, double cy, double width, doub
 }
 
 void WriteMacroCornerCircles(OutputFile& out, double cx, double cy, double width, double height, bool clear,
-                             CApertureOptions options) {
+                             const CApertureOptions& options) {
     WriteMacroObround(out, cx, cy, width, height, clear, options);
     WriteMacroObround(out, -cx, cy, width, height, clear, options);
     WriteMacroObround(out, -cx, -cy, width, height, clear, options);
@@ -474,7 +475,7 @@ void WriteMacroCornerCircles(OutputFile& out, double cx, double cy, double width
 }
 
 void WriteMacroOctagonOutline(OutputFile& out, double a, double b, double c, double e,
-                              CApertureOptions options) {
+                              const CApertureOptions& options) {
     const double points[8][2] = {{a, e}, {c, b}, {-c, b}, {-a, e}, {-a, -e}, {-c, -b}, {c, -b}, {a, -e}};
     std::string line = "4,1,8";
     for (const auto& point : points) {
@@ -494,7 +495,7 @@ void WriteMacroPoint(OutputFile& out, int quadrant, double x, double y, const CA
 }
 
 void WriteMacroQuadrantPiece(OutputFile& out, int quadrant, int kind, double w, double h, double r,
-                             CApertureOptions options) {
+                             const CApertureOptions& options) {
     if (kind == 0) {
         double cx = w / 4, cy = h / 4;
         FlipQuadrantSigns(quadrant, cx, cy);
@@ -532,7 +533,7 @@ void ApertureMacroWriter::EndMacro(int dcode) {
     ++m_nextNumber;
 }
 
-void ApertureMacroWriter::WriteSquare(int dcode, double size, double hole, CApertureOptions options) {
+void ApertureMacroWriter::WriteSquare(int dcode, double size, double hole, const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr) {
         WriteMacroRectangle(*m_output, false, 0, 0, size, size, options);
@@ -543,7 +544,7 @@ void ApertureMacroWriter::WriteSquare(int dcode, double size, double hole, CAper
 }
 
 void ApertureMacroWriter::WriteSquareWithSquareHole(int dcode, double size, double hole,
-                                                    CApertureOptions options) {
+                                                    const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr) {
         WriteMacroRectangle(*m_output, false, 0, 0, size, size, options);
@@ -553,7 +554,8 @@ void ApertureMacroWriter::WriteSquareWithSquareHole(int dcode, double size, doub
     EndMacro(dcode);
 }
 
-void ApertureMacroWriter::WriteRectangle(int dcode, double width, double height, CApertureOptions options) {
+void ApertureMacroWriter::WriteRectangle(int dcode, double width, double height,
+                                         const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr)
         WriteMacroRectangle(*m_output, false, 0, 0, width, height, options);
@@ -561,7 +563,7 @@ void ApertureMacroWriter::WriteRectangle(int dcode, double width, double height,
 }
 
 void ApertureMacroWriter::WriteThermal(int dcode, double outer, double inner, double angle, double spokeWidth,
-                                       int spokes, double gap, int kind, CApertureOptions options) {
+                                       int spokes, double gap, int kind, const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr) {
         OutputFile& out = *m_output;
@@ -589,8 +591,8 @@ void ApertureMacroWriter::WriteThermal(int dcode, double outer, double inner, do
         }
         if (kind != 3 && kind != 6) {
             // Spokes: clear lines from the centre out past the body.
-            double t = angle * 3.141592653589793 / 180;
-            const double step = 6.283185307179586 / spokes;
+            double t = angle * std::numbers::pi / 180;
+            const double step = 2 * std::numbers::pi / spokes;
             const double r = std::sqrt(2.0) * a;
             for (int i = 0; i < spokes; ++i) {
                 double px = 0, py = 0;
@@ -617,28 +619,29 @@ void ApertureMacroWriter::WriteThermal(int dcode, double outer, double inner, do
 }
 
 void ApertureMacroWriter::WriteOctagonOutline(int dcode, double a, double b, double c, double e,
-                                              CApertureOptions options) {
+                                              const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr)
         WriteMacroOctagonOutline(*m_output, a, b, c, e, options);
     EndMacro(dcode);
 }
 
-void ApertureMacroWriter::WriteOctagon(int dcode, double size, CApertureOptions options) {
+void ApertureMacroWriter::WriteOctagon(int dcode, double size, const CApertureOptions& options) {
     const double h = size / 2;
     const double q = h * std::sqrt(2.0) / (std::sqrt(2.0) + 2);
     WriteOctagonOutline(dcode, h, h, q, q, options);
 }
 
 void ApertureMacroWriter::WriteObround(int dcode, double cx, double cy, double width, double height,
-                                       bool clear, CApertureOptions options) {
+                                       bool clear, const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr)
         WriteMacroObround(*m_output, cx, cy, width, height, clear, options);
     EndMacro(dcode);
 }
 
-void ApertureMacroWriter::WriteDiamond(int dcode, double width, double height, CApertureOptions options) {
+void ApertureMacroWriter::WriteDiamond(int dcode, double width, double height,
+                                       const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr) {
         const double points[4][2] = {{width / 2, 0}, {0, height / 2}, {-width / 2, 0}, {0, -height / 2}};
@@ -655,7 +658,7 @@ void ApertureMacroWriter::WriteDiamond(int dcode, double width, double height, C
 }
 
 void ApertureMacroWriter::WriteRoundedRectangle(int dcode, double width, double height, double radius,
-                                                CApertureOptions options) {
+                                                const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr) {
         OutputFile& out = *m_output;
@@ -669,7 +672,7 @@ void ApertureMacroWriter::WriteRoundedRectangle(int dcode, double width, double 
 
 void ApertureMacroWriter::WriteTarget(int dcode, int rings, double ringWidth, double ringGap,
                                       double crossWidth, double crossLength, double rotation,
-                                      CApertureOptions options) {
+                                      const CApertureOptions& options) {
     BeginMacro();
     if (m_output != nullptr) {
         const double outer = rings * ringWidth + rings * ringGap;

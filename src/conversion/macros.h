@@ -86,30 +86,30 @@ void FlipQuadrantSigns(int quadrant, double& x, double& y);
 // Primitive lines written into `out`; `clear` gives exposure 0, else 1.
 // "1,exposure,diameter,cx,cy*" with the centre transformed.
 void WriteMacroCircle(OutputFile& out, double cx, double cy, double diameter, bool clear,
-                      CApertureOptions options);
+                      const CApertureOptions& options);
 // "20,exposure,height,x1,y1,x2,y2,0*": a line of width `height` from the right edge to the left,
 // each end transformed; nothing when width or height is 0.
 void WriteMacroRectangle(OutputFile& out, bool clear, double cx, double cy, double width, double height,
-                         CApertureOptions options);
+                         const CApertureOptions& options);
 // "2,exposure,width,x1,y1,x2,y2,rotation*" with the points as given.
 void WriteMacroLine(OutputFile& out, bool clear, double x1, double y1, double x2, double y2, double width,
                     double rotation);
 // A circle, or a rectangle with two round ends along its longer side.
 void WriteMacroObround(OutputFile& out, double cx, double cy, double width, double height, bool clear,
-                       CApertureOptions options);
+                       const CApertureOptions& options);
 // Four obrounds at (cx, cy), (-cx, cy), (-cx, -cy), (cx, -cy).
 void WriteMacroCornerCircles(OutputFile& out, double cx, double cy, double width, double height, bool clear,
-                             CApertureOptions options);
+                             const CApertureOptions& options);
 // "4,1,8," then the points (a, e), (c, b), (-c, b), (-a, e), (-a, -e), (-c, -b), (c, -b), (a, -e)
 // transformed, then ",0*" (the first point is not repeated).
 void WriteMacroOctagonOutline(OutputFile& out, double a, double b, double c, double e,
-                              CApertureOptions options);
+                              const CApertureOptions& options);
 // ",x,y" of a point mirrored into its quadrant and transformed.
 void WriteMacroPoint(OutputFile& out, int quadrant, double x, double y, const CApertureOptions& options);
 // One quarter of a shape: kind 0 a rectangle, kind 1 a corner circle of radius r, any other kind
 // a five-sided outline that leaves the corner round.
 void WriteMacroQuadrantPiece(OutputFile& out, int quadrant, int kind, double w, double h, double r,
-                             CApertureOptions options);
+                             const CApertureOptions& options);
 
 // Composes whole macros named MAC<n> ("IMAC1", "MMAC3") into the output it is given. A macro closed
 // with a D code also gets its aperture definition ("%ADD12IMAC3*%") and the next macro takes the
@@ -125,20 +125,21 @@ class ApertureMacroWriter {
     void BeginMacro();
     void EndMacro(int dcode);
 
-    void WriteSquare(int dcode, double size, double hole, CApertureOptions options);
-    void WriteSquareWithSquareHole(int dcode, double size, double hole, CApertureOptions options);
-    void WriteRectangle(int dcode, double width, double height, CApertureOptions options);
+    void WriteSquare(int dcode, double size, double hole, const CApertureOptions& options);
+    void WriteSquareWithSquareHole(int dcode, double size, double hole, const CApertureOptions& options);
+    void WriteRectangle(int dcode, double width, double height, const CApertureOptions& options);
     void WriteThermal(int dcode, double outer, double inner, double angle, double spokeWidth, int spokes,
-                      double gap, int kind, CApertureOptions options);
-    void WriteOctagonOutline(int dcode, double a, double b, double c, double e, CApertureOptions options);
-    void WriteOctagon(int dcode, double size, CApertureOptions options);
+                      double gap, int kind, const CApertureOptions& options);
+    void WriteOctagonOutline(int dcode, double a, double b, double c, double e,
+                             const CApertureOptions& options);
+    void WriteOctagon(int dcode, double size, const CApertureOptions& options);
     void WriteObround(int dcode, double cx, double cy, double width, double height, bool clear,
-                      CApertureOptions options);
-    void WriteDiamond(int dcode, double width, double height, CApertureOptions options);
+                      const CApertureOptions& options);
+    void WriteDiamond(int dcode, double width, double height, const CApertureOptions& options);
     void WriteRoundedRectangle(int dcode, double width, double height, double radius,
-                               CApertureOptions options);
+                               const CApertureOptions& options);
     void WriteTarget(int dcode, int rings, double ringWidth, double ringGap, double crossWidth,
-                     double crossLength, double rotation, CApertureOptions options);
+                     double crossLength, double rotation, const CApertureOptions& options);
 
     std::uint32_t m_nextNumber = 1;
     std::uint8_t m_metric = 0;

@@ -111,14 +111,25 @@ bool SetUnitsFromWord(Conversion& c, std::string_view word) {
     // Millimetres come before mils ("MILLIMETER" begins with "MIL"), and "0.1 MILLIMETER" must be
     // whole so that the tenth of a millimetre is not taken for a tenth of a mil.
     static constexpr UnitsWord words[] = {
-        {"MM", 6},        {"M.M.", 6},     {"MILLIMETER", 6},
-        {"CM", 5},        {"C.M.", 5},     {"CENTIMETER", 5},
-        {"0.1 MM", 7},    {"0.1 M.M.", 7}, {"0.1 MILLIMETER", 7, true},
-        {"MIL", 1},       {"0.001 IN", 1}, {"\"MIL\"", 1},
-        {"CENTIMIL", 1},  {"IMPERIAL", 1}, {"0.1 MIL", 2},
-        {"0.0001 IN", 2}, {"METRIC", 5},
+        {"MM", Millimetres},
+        {"M.M.", Millimetres},
+        {"MILLIMETER", Millimetres},
+        {"CM", Centimetres},
+        {"C.M.", Centimetres},
+        {"CENTIMETER", Centimetres},
+        {"0.1 MM", TenthMillimetres},
+        {"0.1 M.M.", TenthMillimetres},
+        {"0.1 MILLIMETER", TenthMillimetres, true},
+        {"MIL", Mils},
+        {"0.001 IN", Mils},
+        {"\"MIL\"", Mils},
+        {"CENTIMIL", Mils},
+        {"IMPERIAL", Mils},
+        {"0.1 MIL", TenthMils},
+        {"0.0001 IN", TenthMils},
+        {"METRIC", Centimetres},
     };
-    c.units.UnitsIndex = 0;
+    c.units.UnitsIndex = Inches;
     std::string upper(word.substr(0, word.find('\0')));
     MakeUpperInPlace(upper);
     for (const UnitsWord& w : words) {
@@ -127,7 +138,7 @@ bool SetUnitsFromWord(Conversion& c, std::string_view word) {
             return true;
         }
     }
-    SetUnitsIndex(c, 0);
+    SetUnitsIndex(c, Inches);
     return false;
 }
 
@@ -135,11 +146,27 @@ void ParseUnitsToken(Conversion& c, std::string_view text) {
     // Exact words. Those with a blank can never be a single token; they stay for completeness of
     // the vocabulary that the headers write.
     static constexpr UnitsWord words[] = {
-        {"MM", 6},         {"M.M.", 6},     {"MILLIMETER", 6}, {"CM", 5},       {"C.M.", 5},
-        {"CENTIMETER", 5}, {"METRIC", 5},   {"0.1 MM", 7},     {"0.1 M.M.", 7}, {"0.1 MILLIMETER", 7},
-        {"MIL", 1},        {"0.001 IN", 1}, {"CENTIMIL", 1},   {"MILS", 1},     {"\"MIL\"", 1},
-        {"IN", 0},         {"\"", 0},       {"INCH", 0},       {"INCHES", 0},   {"0.1 MIL", 2},
-        {"0.0001 IN", 2},
+        {"MM", Millimetres},
+        {"M.M.", Millimetres},
+        {"MILLIMETER", Millimetres},
+        {"CM", Centimetres},
+        {"C.M.", Centimetres},
+        {"CENTIMETER", Centimetres},
+        {"METRIC", Centimetres},
+        {"0.1 MM", TenthMillimetres},
+        {"0.1 M.M.", TenthMillimetres},
+        {"0.1 MILLIMETER", TenthMillimetres},
+        {"MIL", Mils},
+        {"0.001 IN", Mils},
+        {"CENTIMIL", Mils},
+        {"MILS", Mils},
+        {"\"MIL\"", Mils},
+        {"IN", Inches},
+        {"\"", Inches},
+        {"INCH", Inches},
+        {"INCHES", Inches},
+        {"0.1 MIL", TenthMils},
+        {"0.0001 IN", TenthMils},
     };
     text = text.substr(0, text.find('\0'));
     static constexpr std::string_view separators = " ,\r\n";

@@ -18,7 +18,19 @@ namespace kestrovane {
 // "microns", then a null entry.
 extern const std::array<const char*, 11> UnitsNames;
 inline constexpr unsigned UnitsNameCount = 10;
-inline constexpr unsigned FirstMetricUnits = 5;
+
+// The units indexes, in the order of UnitsNames.
+inline constexpr unsigned Inches = 0;
+inline constexpr unsigned Mils = 1;
+inline constexpr unsigned TenthMils = 2;
+inline constexpr unsigned HundredthMils = 3;
+inline constexpr unsigned ThousandthMils = 4;
+inline constexpr unsigned Centimetres = 5;
+inline constexpr unsigned Millimetres = 6;
+inline constexpr unsigned TenthMillimetres = 7;
+inline constexpr unsigned HundredthMillimetres = 8;
+inline constexpr unsigned Microns = 9;
+inline constexpr unsigned FirstMetricUnits = Centimetres;
 
 // The name of a units index, or "" for an index that names none.
 const char* UnitsName(unsigned index);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,9 @@ namespace fs = std::filesystem;
 
 // Exit status of a command that ran but failed; 2 is kept for bad usage.
 constexpr int ExitFailure = 1;
+
+// The source id that names no source format, in the records of the exports.
+constexpr std::uint8_t NoSourceId = 255;
 
 void PrintFailure(std::string_view command, std::string_view why) {
     std::cerr << "kestrovane " << command << ": " << why << '\n';
@@ -148,6 +152,20 @@ std::string WhyNotConverted(const fs::path& list) {
     return list.string() + " was not converted: no aperture list of that type was read from it";
 }
 
+// The record of a single import, as a viewer passes it: the usual number format of the Gerber files
+// (flags 11: leading zeros omitted, absolute, 360-degree arcs; 3 and 6 digits) and no previous
+// source.
+IMPORT_APERTURE_INFO SingleImportInfo(bool quiet) {
+    IMPORT_APERTURE_INFO info;
+    info.wildcardImport = 0;
+    info.verboseMode = quiet ? KSV_QUIET : KSV_INTERACTIVE;
+    info.gerberFlags = 11;
+    info.integerDigits = 3;
+    info.decimalDigits = 6;
+    info.previousSourceId = NoSourceId;
+    return info;
+}
+
 int RunConvert(const ConvertOptions& options) {
     if (options.quiet)
         KeepWindowsClosed();
@@ -191,13 +209,7 @@ int RunConvert(const ConvertOptions& options) {
         params += Trim(item);
     }
 
-    IMPORT_APERTURE_INFO info;
-    info.wildcardImport = 0;
-    info.verboseMode = options.quiet ? KSV_QUIET : KSV_INTERACTIVE;
-    info.gerberFlags = 11;
-    info.integerDigits = 3;
-    info.decimalDigits = 6;
-    info.previousSourceId = 255;
+    IMPORT_APERTURE_INFO info = SingleImportInfo(options.quiet);
     info.params = params.c_str();
 
     if (Kestrovane(&info)) {
@@ -312,6 +324,14 @@ bool NoDisplay() {
     return (x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0');
 }
 
+// With --quiet (quiet) every window is kept closed. True when no window can open: with --quiet, or
+// for want of a display.
+bool KeepWindowsClosedIf(bool quiet) {
+    if (quiet)
+        KeepWindowsClosed();
+    return NoDisplay();
+}
+
 // The three-letter name of a layer kind; "-" for none.
 std::string LayerName(LayerKind kind) {
     static constexpr const char* kFirst[] = {"SIG", "PAD", "DRI", "VIA", "VID", "CPU", "CPL",
@@ -362,7 +382,7 @@ std::vector<std::string> RecordRow(const CFileInfo& r) {
     const bool sized = measured && r.m_boardWidth >= 0 && r.m_boardHeight >= 0;
     row.push_back(sized ? FormatG(r.m_boardWidth) : "-");
     row.push_back(sized ? FormatG(r.m_boardHeight) : "-");
-    row.push_back(r.m_type == CAM_FILE::Aperture && r.m_apertureSource != 255
+    row.push_back(r.m_type == CAM_FILE::Aperture && r.m_apertureSource != NoSourceId
                       ? std::to_string(r.m_apertureSource)
                       : "-");
     return row;
@@ -402,9 +422,7 @@ struct ImportOptions {
 };
 
 int RunImport(const ImportOptions& options) {
-    const bool noWindow = options.quiet || NoDisplay();
-    if (options.quiet)
-        KeepWindowsClosed();
+    const bool noWindow = KeepWindowsClosedIf(options.quiet);
     std::string settings = options.settings;
     std::error_code error;
     if (!options.source.empty()) {
@@ -510,9 +528,7 @@ struct GuessOptions {
 };
 
 int RunGuess(const GuessOptions& options) {
-    const bool noWindow = options.quiet || NoDisplay();
-    if (options.quiet)
-        KeepWindowsClosed();
+    const bool noWindow = KeepWindowsClosedIf(options.quiet);
     IMPORT_GUESSFILE guess;
     guess.path = options.file.c_str();
     // Without a window the record is printed as it was measured, without asking for confirmation.
@@ -583,13 +599,7 @@ int RunAutoload(const AutoloadOptions& options) {
     }
 
     const std::string gerberPath = gerber.string();
-    IMPORT_APERTURE_INFO info;
-    info.wildcardImport = 0;
-    info.verboseMode = options.quiet ? KSV_QUIET : KSV_INTERACTIVE;
-    info.gerberFlags = 11;
-    info.integerDigits = 3;
-    info.decimalDigits = 6;
-    info.previousSourceId = 255;
+    IMPORT_APERTURE_INFO info = SingleImportInfo(options.quiet);
     info.gerberPath = gerberPath.c_str();
     info.pathIsApertureList = 0;
     info.params = params.empty() ? nullptr : params.c_str();

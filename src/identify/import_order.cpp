@@ -152,10 +152,10 @@ void PropagateDrillFormats(IMPORT_SCAN_CONTEXT& context, std::vector<CFileInfo>&
         const CFileInfo& r = drills[i];
         if (r.m_coordCount == 0)
             continue;
+        // The last file of a dialect that states its format is its reference; until one does, the
+        // first whose format is plausible.
         std::optional<std::size_t>& ref = reference[DialectOf(r.m_type)];
-        if (r.IsFormatDefinedInFile())
-            ref = i;
-        else if (r.m_formatPlausible && !ref)
+        if (r.IsFormatDefinedInFile() || (r.m_formatPlausible && !ref))
             ref = i;
     }
     const bool firstIsSmall = IsSmallDrillFile(drills.front());

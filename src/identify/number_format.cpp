@@ -20,12 +20,13 @@ void TryAxis(FormatFit& best, double raw, double ref, Fits fits) {
     if (!(raw > 0) || !(ref > 0) || !std::isfinite(raw))
         return;
     const double guess = std::round(std::log10(raw / ref));
-    for (double e = guess - 1; e <= guess + 1; ++e) {
-        if (e > MaxExponent)
-            break;
-        if (e < 0)
-            continue;
-        const int exponent = static_cast<int>(e);
+    // Of the three, those from 0 to MaxExponent. A ratio that comes out as 0 or infinite (a
+    // reference without bound) gives an infinite guess, and no exponent.
+    const double low = std::max(guess - 1, 0.0);
+    const double high = std::min(guess + 1, double{MaxExponent});
+    if (!(low <= high))
+        return;
+    for (int exponent = static_cast<int>(low); exponent <= static_cast<int>(high); ++exponent) {
         const double v = raw / PowerOfTen(exponent);
         if (!fits(v))
             continue;

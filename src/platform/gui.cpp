@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrovane {
@@ -23,9 +24,14 @@ ScopedModalDrivers*& ActiveDrivers() {
     return active;
 }
 
-bool IsSet(const char* name) {
+// The value of an environment variable; empty when it is unset.
+std::string_view Environment(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
+    return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+bool IsSet(const char* name) {
+    return !Environment(name).empty();
 }
 
 // Platforms that draw into memory only: nobody sees their windows.
@@ -43,13 +49,9 @@ std::string FirstPlatform(std::string_view list) {
 // DISPLAY that nobody answers), so offscreen always ends the list: the library then sees that it
 // runs without a display instead of taking the host down.
 std::string PlatformList() {
-    std::string list;
-    if (IsSet("QT_QPA_PLATFORM"))
-        list = std::getenv("QT_QPA_PLATFORM");
-    else if (IsSet("WAYLAND_DISPLAY"))
-        list = "wayland;xcb";
-    else
-        list = "xcb";
+    std::string list(Environment("QT_QPA_PLATFORM"));
+    if (list.empty())
+        list = IsSet("WAYLAND_DISPLAY") ? "wayland;xcb" : "xcb";
     if (list.find("offscreen") == std::string::npos)
         list += ";offscreen";
     return list;
@@ -127,7 +129,7 @@ bool DisplayAvailable() {
     const bool testing = ActiveDrivers() != nullptr;
     if (QCoreApplication::instance() == nullptr) {
         if (!testing) {
-            if (IsSet("QT_QPA_PLATFORM") && IsHeadlessPlatform(FirstPlatform(std::getenv("QT_QPA_PLATFORM"))))
+            if (IsHeadlessPlatform(FirstPlatform(Environment("QT_QPA_PLATFORM"))))
                 return false;
             if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
                 return false;

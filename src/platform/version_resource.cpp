@@ -13,7 +13,7 @@ namespace kestrovane {
 
 namespace {
 
-constexpr std::size_t kMaxResourceSize = 64 * 1024;
+constexpr std::size_t kMaxResourceSize = std::size_t{64} * 1024;
 
 bool IsBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');

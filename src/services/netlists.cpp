@@ -55,13 +55,10 @@ bool IsIpcCoordinate(std::string_view field) {
     for (const char c : field) {
         if (IsAsciiDigit(c)) {
             digit = true;
-        } else if (digit) {
-            return false;
-        } else if (c == '+' || c == '-') {
-            if (sign)
-                return false;
+        } else if ((c == '+' || c == '-') && !sign && !digit) {
             sign = true;
-        } else if (c != ' ') {
+        } else if (digit || c != ' ') {
+            // Nothing follows the digits; blanks and one sign stand before them.
             return false;
         }
     }

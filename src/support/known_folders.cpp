@@ -30,12 +30,12 @@ std::string MakerFolder(KnownFolderId id, std::string_view name) {
 }  // namespace
 
 std::string GetHomeFolder() {
-    const std::string home = Variable("QUANDRIVEL_HOME");
+    std::string home = Variable("QUANDRIVEL_HOME");
     if (!home.empty() && PathExists(home))
         return home;
     const std::string homePath = Variable("HOMEPATH");
     if (!homePath.empty()) {
-        const std::string path = HasDrivePrefix(homePath) ? homePath : Variable("HOMEDRIVE") + homePath;
+        std::string path = HasDrivePrefix(homePath) ? homePath : Variable("HOMEDRIVE") + homePath;
         if (PathExists(path))
             return path;
     }

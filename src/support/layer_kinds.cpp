@@ -365,7 +365,7 @@ bool PrefixSpanName(std::string& text, const IntRange& span) {
 // ---- Layer entries ----
 
 std::string LayerEntry::DisplayName() const {
-    const std::string trimmed = TrimString(name);
+    std::string trimmed = TrimString(name);
     if (!key.IsSpanKind())
         return trimmed;
     const int prefix = SpanPrefixLength(trimmed);

@@ -32,15 +32,19 @@ constexpr std::array<bool, 256> MakeOrdinaryPlainBytes() {
 }
 constexpr std::array<bool, 256> OrdinaryPlainBytes = MakeOrdinaryPlainBytes();
 
-// One line of `stream` into InputLine. CR, LF and CR LF end a line; NUL is dropped; a line is cut
-// at 500 characters. `pathOf` names the file in a read error.
-template <typename PathOf>
+// What ends a line: CR, LF and CR LF; or CR alone, LF being an ordinary character.
+enum class LineEnds { CrOrLf, Cr };
+
+// One line of `stream` into InputLine, with '\n' for its end; NUL is dropped; a line is cut at 500
+// characters. `pathOf` names the file in a read error.
+template <LineEnds ends, typename PathOf>
 int ReadLine(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pathOf) {
+    constexpr bool lfEnds = ends == LineEnds::CrOrLf;
     in.InputLineNumber += 1;
     char* const line = in.InputLine;
     std::size_t count = 0;
     line[0] = '\0';
-    const bool plain = mode != TranslationMode::Ebcdic && mode != TranslationMode::Eia;
+    const bool plain = lfEnds && mode != TranslationMode::Ebcdic && mode != TranslationMode::Eia;
     for (;;) {
         if (plain) {
             // Every line of a file passes here: the ordinary bytes that stand in the buffer are
@@ -77,12 +81,12 @@ int ReadLine(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pa
         const int c = GetTranslatedChar(in, stream, mode);
         if (c < 0)
             break;
-        if (c == '\r') {
+        if (lfEnds && c == '\r') {
             const int next = GetTranslatedChar(in, stream, mode);
             if (next >= 0 && next != '\n')
                 UngetTranslatedChar(in, static_cast<char>(next), stream, mode);
         }
-        if (c == '\r' || c == '\n') {
+        if (c == '\r' || (lfEnds && c == '\n')) {
             line[count] = '\n';
             line[count + 1] = '\0';
             return 0;
@@ -117,13 +121,14 @@ int ReadInputLine(LineInput& in) {
         return -1;
     }
     InputStream& stream = *in.InputFile;
-    return ReadLine(in, stream, TranslationMode::Ascii, [&in, &stream]() -> const std::string& {
-        return in.errors != nullptr ? in.errors->AperturePath() : stream.Path();
-    });
+    return ReadLine<LineEnds::CrOrLf>(
+        in, stream, TranslationMode::Ascii, [&in, &stream]() -> const std::string& {
+            return in.errors != nullptr ? in.errors->AperturePath() : stream.Path();
+        });
 }
 
 int ReadStreamLine(LineInput& in, InputStream& stream, const std::string& name, TranslationMode mode) {
-    return ReadLine(in, stream, mode, [&name]() -> const std::string& { return name; });
+    return ReadLine<LineEnds::CrOrLf>(in, stream, mode, [&name]() -> const std::string& { return name; });
 }
 
 int SkipInputLines(LineInput& in, int n) {
@@ -135,33 +140,8 @@ int SkipInputLines(LineInput& in, int n) {
 }
 
 int ReadLineToCR(LineInput& in, InputStream& stream) {
-    in.InputLineNumber += 1;
-    char* const line = in.InputLine;
-    std::size_t count = 0;
-    line[0] = '\0';
-    for (;;) {
-        const int c = GetTranslatedChar(in, stream, TranslationMode::Ascii);
-        if (c < 0)
-            break;
-        if (c == '\r') {
-            line[count] = '\n';
-            line[count + 1] = '\0';
-            return 0;
-        }
-        if (c == '\0') {
-            in.InputCharCount -= 1;
-            continue;
-        }
-        line[count++] = static_cast<char>(c);
-        if (count == InputLineCapacity) {
-            line[count] = '\0';
-            return 0;
-        }
-    }
-    if (stream.Failed())
-        ReportReadFailure(in, stream.Path());
-    line[count] = '\0';
-    return count > 0 ? 0 : -1;
+    return ReadLine<LineEnds::Cr>(in, stream, TranslationMode::Ascii,
+                                  [&stream]() -> const std::string& { return stream.Path(); });
 }
 
 void RewindInput(LineInput& in) {

@@ -62,7 +62,7 @@ std::string JoinPathPieces(std::initializer_list<PathPiece> pieces) {
     return result;
 }
 
-std::string JoinPathList(std::vector<std::string> pieces) {
+std::string JoinPathList(const std::vector<std::string>& pieces) {
     std::string result;
     for (const std::string& piece : pieces)
         result = JoinPath(result, piece);
@@ -209,7 +209,7 @@ std::string_view RelativeToFolder(std::string_view path, const char* folder) {
 }
 
 std::string ShortenPathForDisplay(std::string_view path, std::uint32_t maxLen) {
-    const std::string trimmed = TrimString(path);
+    std::string trimmed = TrimString(path);
     const std::size_t length = trimmed.size();
     if (length <= maxLen)
         return trimmed;
@@ -273,7 +273,7 @@ std::string HostExecutableFolder() {
 }
 
 std::string FindFileBesideHostOrOnPath(std::string_view name) {
-    const std::string beside = JoinPath(HostExecutableFolder(), name);
+    std::string beside = JoinPath(HostExecutableFolder(), name);
     if (PathExists(beside))
         return beside;
     return FindOnSearchPath(name);

@@ -42,7 +42,7 @@ std::string JoinPath(const Pieces&... pieces) {
 }
 
 // The pieces joined as JoinPath joins them.
-std::string JoinPathList(std::vector<std::string> pieces);
+std::string JoinPathList(const std::vector<std::string>& pieces);
 
 // folder + name (nothing for a null name), with a separator between unless the folder ends in
 // one (AddTrailingBackslash).

@@ -227,7 +227,7 @@ std::pair<std::string, std::string> ModuleVersionReport(const char* moduleName) 
 // ---- The host product ----
 
 std::string GetModulePath(const char* moduleName) {
-    const std::string executable = ExecutablePath();
+    std::string executable = ExecutablePath();
     if (moduleName == nullptr)
         return executable;
     // The executable is a module too.

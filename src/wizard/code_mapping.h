@@ -82,6 +82,8 @@ struct FieldChoices {
     double cutWidthDefault = 0.015;
     // A missing first cut angle: 0 45 degrees, 1 90 degrees.
     std::int32_t angleDefault = 0;
+
+    bool operator==(const FieldChoices&) const = default;
 };
 
 // The cut width default of a new layout: 0.04 (cm) for metric output, else 0.015 (inch).

@@ -124,7 +124,7 @@ bool RunWizardTrial(Conversion& c, const std::string& typeName, const std::strin
         sheet->inputPath = path;
         sheet->openSaved = true;
         sheet->typeName = typeName;
-        c.units.UnitsIndex = 0;
+        c.units.UnitsIndex = Inches;
         TrialOfSavedLayout(c, *sheet);
         return true;
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "conversion/conversion.h"
+#include "conversion/units.h"
 #include "platform/display_text.h"
 #include "platform/files.h"
 #include "platform/gui.h"
@@ -100,7 +101,7 @@ bool RunApertureWizard(Conversion& c, bool openSaved, const std::string& typeNam
     format.flags = GerberLeadingZerosOmitted | GerberAbsolute | Gerber360Arcs;
     format.integerDigits = 3;
     format.decimalDigits = 6;
-    c.units.UnitsIndex = 0;
+    c.units.UnitsIndex = Inches;
     try {
         if (IsQuietMode(c)) {
             const std::string& path =

@@ -21,50 +21,8 @@
 
 namespace kestrovane {
 
-CWizardTemplate::CWizardTemplate(const GerberFormat& current) : cutWidthDefault(DefaultCutWidth(current)) {}
-
-FieldChoices CWizardTemplate::Fields() const {
-    FieldChoices f;
-    f.codeMeaning = codeMeaning;
-    f.commasAsDecimal = commasAsDecimal;
-    f.dCodeField = dCodeField;
-    f.shapeField = shapeField;
-    f.customField = customField;
-    f.xField = xField;
-    f.yField = yField;
-    f.holeField = holeField;
-    f.rotationField = rotationField;
-    f.outerField = outerField;
-    f.innerField = innerField;
-    f.cutsField = cutsField;
-    f.cutWidthField = cutWidthField;
-    f.angleField = angleField;
-    f.innerDefault = innerDefault;
-    f.cutsDefault = cutsDefault;
-    f.cutWidthDefault = cutWidthDefault;
-    f.angleDefault = angleDefault;
-    return f;
-}
-
-void CWizardTemplate::SetFields(const FieldChoices& f) {
-    codeMeaning = f.codeMeaning;
-    commasAsDecimal = f.commasAsDecimal;
-    dCodeField = f.dCodeField;
-    shapeField = f.shapeField;
-    customField = f.customField;
-    xField = f.xField;
-    yField = f.yField;
-    holeField = f.holeField;
-    rotationField = f.rotationField;
-    outerField = f.outerField;
-    innerField = f.innerField;
-    cutsField = f.cutsField;
-    cutWidthField = f.cutWidthField;
-    angleField = f.angleField;
-    innerDefault = f.innerDefault;
-    cutsDefault = f.cutsDefault;
-    cutWidthDefault = f.cutWidthDefault;
-    angleDefault = f.angleDefault;
+CWizardTemplate::CWizardTemplate(const GerberFormat& current) {
+    cutWidthDefault = DefaultCutWidth(current);
 }
 
 // ---- Writing ----
@@ -462,13 +420,7 @@ bool CWizardTemplate::IsSame(const CWizardTemplate& o) const {
             textQualifier != o.textQualifier)
             return false;
     }
-    if (codeMeaning != o.codeMeaning || dCodeField != o.dCodeField || shapeField != o.shapeField ||
-        customField != o.customField || xField != o.xField || yField != o.yField ||
-        holeField != o.holeField || rotationField != o.rotationField || outerField != o.outerField ||
-        innerField != o.innerField || innerDefault != o.innerDefault || cutsField != o.cutsField ||
-        cutsDefault != o.cutsDefault || cutWidthField != o.cutWidthField ||
-        cutWidthDefault != o.cutWidthDefault || angleField != o.angleField ||
-        angleDefault != o.angleDefault || commasAsDecimal != o.commasAsDecimal)
+    if (Fields() != o.Fields())
         return false;
     return shapeNames == o.shapeNames && shapeWords == o.shapeWords;
 }

@@ -58,7 +58,9 @@
 
 namespace kestrovane {
 
-class CWizardTemplate {
+// The field page's choices (FieldChoices: what the code field means, the field numbers and the
+// thermal defaults) are the layout's own members.
+class CWizardTemplate : public FieldChoices {
   public:
     // A new layout; the cut width default is 0.015 inch.
     CWizardTemplate() = default;
@@ -93,25 +95,6 @@ class CWizardTemplate {
     std::int32_t consecutiveAsOne = 0;
     std::string textQualifier;  // the quote character, or "{none}"
 
-    std::int32_t codeMeaning = CodeIsDCode;
-    std::int32_t commasAsDecimal = 0;
-    std::int32_t dCodeField = 0;
-    std::int32_t shapeField = 0;
-    std::int32_t customField = 0;
-    std::int32_t xField = 0;
-    std::int32_t yField = 0;
-    std::int32_t holeField = 0;
-    std::int32_t rotationField = 0;
-    std::int32_t outerField = 0;
-    std::int32_t innerField = 0;
-    std::int32_t cutsField = 0;
-    std::int32_t cutWidthField = 0;
-    std::int32_t angleField = 0;
-    std::int32_t innerDefault = 0;
-    std::int32_t cutsDefault = 4;
-    double cutWidthDefault = 0.015;
-    std::int32_t angleDefault = 0;
-
     // Parallel: each distinct shape word and its program shape ("" when none was chosen).
     std::vector<std::string> shapeWords;
     std::vector<std::string> shapeNames;
@@ -124,8 +107,8 @@ class CWizardTemplate {
     std::int32_t guessNumberMapped = 4;
 
     // The field page's values of the record, and back.
-    FieldChoices Fields() const;
-    void SetFields(const FieldChoices& fields);
+    const FieldChoices& Fields() const { return *this; }
+    void SetFields(const FieldChoices& fields) { static_cast<FieldChoices&>(*this) = fields; }
 };
 
 // The text of the .wzd file of t, lines ended by '\n' (the file has CR LF on disk).

@@ -24,4 +24,7 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// Text with LF line ends turned into CR LF, as the library writes its text files.
+std::string Crlf(std::string_view text);
+
 }  // namespace kestrovane::testing

@@ -22,17 +22,6 @@ class ConversionTest : public ::testing::Test {
     ConversionTest() : c(app), previousFolder(std::filesystem::current_path()) {}
     ~ConversionTest() override { std::filesystem::current_path(previousFolder); }
 
-    // Text with LF line ends turned into CR LF, as the environment and error files are written.
-    static std::string Crlf(std::string_view text) {
-        std::string out;
-        for (const char ch : text) {
-            if (ch == '\n')
-                out += '\r';
-            out += ch;
-        }
-        return out;
-    }
-
     // The error files of conversions that are still in the private temp folder.
     static int ErrorFilesLeft() {
         const std::filesystem::path folder = std::filesystem::temp_directory_path() / "Quandrivel";

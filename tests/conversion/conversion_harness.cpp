@@ -1,5 +1,6 @@
 #include "conversion_harness.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -123,6 +124,43 @@ int TrialRecognizedCount(const TempFolder& folder, std::string_view list, std::s
         return -1;
     ReadApertureList(c, source, true);
     return static_cast<int>(c.out.RecognizedApertureCount);
+}
+
+namespace {
+
+std::string TraceOf(const ListCase& test) {
+    return std::string(test.list) + " as " + test.source;
+}
+
+}  // namespace
+
+void ExpectListGivesItsRecords(const ListCase& test) {
+    SCOPED_TRACE(TraceOf(test));
+    const TempFolder folder;
+    const ConvertedList out = ConvertList(folder, ReadFixtureList(test.list), test.source, test.params);
+    EXPECT_TRUE(out.result) << out.messages;
+    EXPECT_EQ(out.gerberName, test.gerberName);
+    EXPECT_EQ(out.format, test.format);
+    EXPECT_THAT(out.records, ::testing::ElementsAreArray(test.records));
+    EXPECT_THAT(out.layers, ::testing::ElementsAreArray(test.layers));
+    if (test.recognized) {
+        EXPECT_EQ(out.recognized, *test.recognized);
+    }
+    if (test.unrecognized) {
+        EXPECT_EQ(out.unrecognized, *test.unrecognized);
+    }
+}
+
+void ExpectTrialCountsAsConversion(const ListCase& test) {
+    SCOPED_TRACE(TraceOf(test));
+    const TempFolder folder;
+    const std::string list = ReadFixtureList(test.list);
+    const ConvertedList out = ConvertList(folder, list, test.source, test.params);
+    const int trial = TrialRecognizedCount(folder, list, test.source);
+    EXPECT_EQ(trial, static_cast<int>(out.recognized));
+    if (test.recognized) {
+        EXPECT_EQ(trial, static_cast<int>(*test.recognized));
+    }
 }
 
 }  // namespace kestrovane::testing

@@ -12,6 +12,7 @@
 // a dialog Cancel. What it prints on standard error (the summary, the error report) is kept.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,5 +57,28 @@ int TrialRecognizedCount(const TempFolder& folder, std::string_view list, std::s
 
 // The parts of an environment file (LF or CR LF line ends).
 void SplitEnvironment(std::string_view environment, ConvertedList& out);
+
+// A row of a reader's table of lists: a list of tests/conversion/lists/, the source format and
+// parameters it is converted with, and what the environment file must hold. Custom records end in
+// a blank. The counts are compared where a row gives them.
+struct ListCase {
+    const char* list;
+    const char* source;
+    const char* params;
+    const char* gerberName;
+    const char* format;  // the header's line of digits and flags
+    std::vector<std::string> records;
+    std::vector<std::string> layers = {};
+    std::optional<unsigned> recognized = std::nullopt;
+    std::optional<unsigned> unrecognized = std::nullopt;
+};
+
+// Converts the row's list and compares the environment file with the row: the conversion
+// succeeds, and the header, every record, every layer line and the given counts are the row's.
+void ExpectListGivesItsRecords(const ListCase& test);
+
+// Guessing tries a format by a quiet trial read, which writes nothing: it counts what the
+// conversion of the row's list counts (and the row's count, where it gives one).
+void ExpectTrialCountsAsConversion(const ListCase& test);
 
 }  // namespace kestrovane::testing

@@ -1,5 +1,6 @@
 // The conversion's dialogs, opened on the offscreen platform and worked through their controls.
 
+#include "common/widgets.h"
 #include "conversion/conversion.h"
 #include "conversion/dialogs/dlg_report_errors.h"
 #include "conversion/dialogs/dlg_units2.h"
@@ -28,17 +29,6 @@
 namespace kestrovane::testing {
 namespace {
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-void Press(QWidget& window, QDialogButtonBox::StandardButton which) {
-    QTest::mouseClick(Child<QDialogButtonBox>(window, "buttons")->button(which), Qt::LeftButton);
-}
-
 class DialogsTest : public ConversionTest {
   protected:
     void Open(const std::string& name, const std::string& text) {
@@ -55,7 +45,7 @@ class DialogsTest : public ConversionTest {
 TEST_F(DialogsTest, UnitsDialogShowsTheFileAndAppliesTheChoice) {
     const std::string longLine(600, 'x');
     Open("list.txt", "D10 ROUND 5\n" + longLine + "\nlast line");
-    c.units.UnitsIndex = 1;
+    c.units.UnitsIndex = Mils;
     ReadInputLine(c.input);
 
     std::string title;
@@ -83,7 +73,7 @@ TEST_F(DialogsTest, UnitsDialogShowsTheFileAndAppliesTheChoice) {
     EXPECT_EQ(selected, 1);
     // The 600 characters, read in two pieces, are one line; the last line shows without an end.
     EXPECT_EQ(content.toStdString(), "D10 ROUND 5\n" + longLine + "\nlast line");
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
     EXPECT_DOUBLE_EQ(c.units.UnitsScale, 0.1);
     EXPECT_EQ(app.m_result, "Units=mm");
     // The reader that asked keeps its line and its place.
@@ -101,9 +91,9 @@ TEST_F(DialogsTest, UnitsDialogTextAndCancel) {
     EXPECT_EQ(dialog.FileText(), "one\r\ntwo\r\n" + std::string(497, 'y') + "\nz");
 
     ScopedModalDrivers drivers({[](QWidget& window) { Press(window, QDialogButtonBox::Cancel); }});
-    c.units.UnitsIndex = 2;
+    c.units.UnitsIndex = TenthMils;
     EXPECT_FALSE(AskApertureUnits(c));
-    EXPECT_EQ(c.units.UnitsIndex, 2);
+    EXPECT_EQ(c.units.UnitsIndex, TenthMils);
     EXPECT_EQ(app.m_result, "");
 }
 

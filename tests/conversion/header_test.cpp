@@ -8,6 +8,7 @@
 
 #include "conversion/header.h"
 #include "conversion/source_table.h"
+#include "conversion/units.h"
 #include "conversion_fixture.h"
 #include "support/line_input.h"
 
@@ -62,17 +63,17 @@ TEST_F(HeaderTest, DrillReportUnitsAndPrecision) {
         "%\n"
         "Units=MILS\n");
     EXPECT_TRUE(ReadDrillReportUnits(c, OrcadSource));
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
     EXPECT_EQ(c.out.CurrentGerberFormat.integerDigits, 2u);
     EXPECT_EQ(c.out.CurrentGerberFormat.decimalDigits, 5u);
 
     // "Unit" with the word five characters behind it; also at the very end of a long line.
     Open("Tool list Unit:MM\n");
     EXPECT_TRUE(ReadDrillReportUnits(c, GerbtoolSource));
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
     Open("Unit=MILS\n" + std::string(495, ' ') + "Unit");
     EXPECT_TRUE(ReadDrillReportUnits(c, 12));
-    EXPECT_EQ(c.units.UnitsIndex, 0);
+    EXPECT_EQ(c.units.UnitsIndex, Inches);
     Open("Units=MILS\n");
     EXPECT_FALSE(ReadDrillReportUnits(c, ApSource7Source));
 }
@@ -87,12 +88,12 @@ TEST_F(HeaderTest, DrillReportHeadingNeedsItsWordsInOrder) {
 TEST_F(HeaderTest, FrameRewindsAndPresetsTheUnits) {
     Open("Aperture Table - Dimensions in mils\nD10 ROUND 5\n");
     ReadInputLine(c.input);
-    c.units.UnitsIndex = 4;
+    c.units.UnitsIndex = ThousandthMils;
     EXPECT_TRUE(ReadApertureHeader(c, 200, false, true));
-    EXPECT_EQ(c.units.UnitsIndex, 0);
+    EXPECT_EQ(c.units.UnitsIndex, Inches);
     EXPECT_EQ(c.input.InputLineNumber, 0u);
     EXPECT_TRUE(ReadApertureHeader(c, ApSource7Source, true, true));
-    EXPECT_EQ(c.units.UnitsIndex, 1);
+    EXPECT_EQ(c.units.UnitsIndex, Mils);
     EXPECT_DOUBLE_EQ(c.units.UnitsScale, 0.001);
     EXPECT_EQ(c.input.InputLineNumber, 1u);
 }

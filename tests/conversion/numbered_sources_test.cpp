@@ -22,18 +22,8 @@ namespace kestrovane::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-struct ListCase {
-    const char* list;
-    const char* source;
-    const char* params;
-    const char* format;  // the header's line of digits and flags
-    std::vector<std::string> records;
-    std::vector<std::string> layers;
-};
 
 const char* const Plain = "3 6 11";
 const char* const Metric = "3 6 15";
@@ -44,6 +34,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-1.lst",
      "Ap Source 1",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 5 0.06 0.01 0.04 4 45", "70 0 0.025 0",
       "13 14 0.1 1 <ov0.06x0.03> 0.1 0.1 "},
@@ -52,6 +43,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-2.lst",
      "Ap Source 2",
      "Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 1 0.06 0", "13 5 0.08 0.01 0.06 4 45",
       "14 14 0.1 1 <Oval-60X30> 0.1 0.1 "},
@@ -59,6 +51,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-3.lst",
      "Ap Source 3",
      "Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 5 0.08 0.01 0.06 4 45", "13 14 0.1 1 <oval-60X30> 0.1 0.1 "},
      {}},
@@ -67,6 +60,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-5.lst",
      "Ap Source 5",
      "Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 14 0.1 1 <OCTAGON-0.07X0> 0.1 0.1 ", "13 14 0.1 2 <-0.07X0> 0.1 0.1 ",
       "14 5 0.08 0.01 0.06 4 45", "15 6 0.1 6"},
@@ -75,6 +69,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-6.lst",
      "Ap Source 6",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 8 0.05 0.05", "11 2 0.06 0.04", "12 6 0.05 6", "13 0 0.04 0",
       "14 14 0.1 1 <IO-0.06X0.03> 0.1 0.1 "},
@@ -83,6 +78,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-8.lst",
      "Ap Source 8",
      "Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.04 0.06", "12 17 0.06 0.04 0.01", "13 3 0.08 0.04", "14 2 20 40", "15 3 20 10",
       "16 14 0.1 1 <HEXAGON,-0.07X0> 0.1 0.1 "},
@@ -92,6 +88,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-9.lst",
      "Ap Source 9",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 5 0.08 0.01 0.06 4 45", "13 5 0.08 0.01 0.06 4 90", "14 6 0.2 6",
       "16 14 0.1 1 <OCTAGON-70X0> 0.1 0.1 "},
@@ -100,6 +97,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-10.lst",
      "Ap Source 10",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"20 0 0.01 0", "10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 5 0.08 0.01 0.06 4 45", "14 6 0.2 6",
       "15 14 0.1 1 <OBLONG-0.08X0.04> 0.1 0.1 "},
@@ -108,6 +106,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-11.lst",
      "Ap Source 11",
      "Units=inches, Map=False",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 0 0.01 0", "12 6 0.2 6", "13 14 0.1 1 <X0.050> 0.1 0.1 "},
      {}},
@@ -115,6 +114,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-12.lst",
      "Ap Source 12",
      "Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 5 0.08 0.008 0.064 4 45",
       "14 14 0.1 1 <Octagon-70X70> 0.1 0.1 ", "15 0 0.04 0", "16 1 0.07 0"},
@@ -123,6 +123,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-14.lst",
      "Ap Source 14",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 14 0.1 1 <C-0.06X0.04> 0.1 0.1 ", "13 14 0.1 2 <F0.1,PAD13> 0.1 0.1 ",
       "14 14 0.1 3 <O-0.08X0.04> 0.1 0.1 "},
@@ -130,6 +131,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-15.lst",
      "Ap Source 15",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 1 0.06 0", "13 14 0.1 1 <OVL-0.08X0.04> 0.1 0.1 "},
      {}},
@@ -137,6 +139,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-16.lst",
      "Ap Source 16",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 5 0.08 0.008 0.06 4 45", "13 14 0.1 1 <OVAL-60X30> 0.1 0.1 ",
       "14 0 0.04 0"},
@@ -145,6 +148,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-18.lst",
      "Ap Source 18",
      "Units=cm, Map=True",
+     "in.pho",
      Metric,
      {"10 0 0.05 0", "11 1 0.06 0", "12 0 0.08 0.04", "13 14 0.1 1 <OBLONG-0.08X0.04> 0.1 0.1 "},
      {}},
@@ -152,12 +156,14 @@ const std::vector<ListCase> listCases = {
     {"ap-source-19.lst",
      "Ap Source 19",
      "Map=True",
+     "in.pho",
      "2 4 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 14 0.1 1 <OVAL-60X0> 0.1 0.1 "},
      {"1 1 1 TOP.GBR 0 1", "2 2 1 BOTTOM.GBR 0 2", "3 3 1 INNER.GBR 0 3"}},
     {"ap-source-20.lst",
      "Ap Source 20",
      "Units=mm, Map=True",
+     "in.pho",
      Metric,
      {"10 0 0.127 0", "11 1 0.15 0", "12 2 0.15 0.1", "13 14 0.1 1 <OBLONG-2X1> 0.1 0.1 "},
      {}},
@@ -165,6 +171,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-21.lst",
      "Ap Source 21",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 3 0.06 0.04", "12 5 0.08 0.008 0.064 4 45", "13 6 0.2 6", "14 1 0.06 0",
       "15 9 0.05 0", "16 14 0.1 1 <HEXAGON-0.07X0> 0.1 0.1 ", "17 6 0.1 6"},
@@ -173,6 +180,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-22.lst",
      "Ap Source 22",
      "Units=mils",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 6 0.0005 6", "14 0 0.025 0"},
      {}},
@@ -180,6 +188,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-26.lst",
      "Ap Source 26",
      "Map=True",
+     "in.pho",
      "2 4 8",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 0 0.04 0", "14 1 0.07 0", "15 2 0.08 0.04",
       "16 0 0.01 0", "17 0 0.02 0", "18 0 0.03 0", "19 1 0.05 0"},
@@ -187,6 +196,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-27.lst",
      "Ap Source 27",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0.06", "12 5 0.08 0.01 0.06 4 45", "13 0 0.06 0.03", "14 0 0.01 0",
       "15 14 0.1 1 <OVAL-60X30> 0.1 0.1 "},
@@ -195,6 +205,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-28.lst",
      "Ap Source 28",
      "Map=True",
+     "in.pho",
      "3 3 12",
      {"10 0 0.127 0", "11 2 0.15 0.1", "12 1 0.15 0", "13 0 0.025 0", "14 14 0.1 1 <OVAL-2X1> 0.1 0.1 "},
      {}},
@@ -202,6 +213,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-29.lst",
      "Ap Source 29",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 17 0.06 0.04 0.008", "13 0 0.001 0", "14 0 0.03 0",
       "15 14 0.1 1 <o60x30> 0.1 0.1 "},
@@ -209,6 +221,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-30.lst",
      "Ap Soouce 30",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 14 0.1 1 <OVAL-0.08X0.04> 0.1 0.1 "},
      {}},
@@ -216,12 +229,14 @@ const std::vector<ListCase> listCases = {
     {"ap-source-31.lst",
      "Ap Source 31",
      "Map=True",
+     "in.pho",
      "2 4 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 0 0.01 0", "13 14 0.1 1 <OVAL-70X0> 0.1 0.1 "},
      {}},
     {"ap-source-32.lst",
      "Ap Source 32",
      "Units=inches",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 0 0.06 0", "12 0 0.01 0"},
      {}},
@@ -229,6 +244,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-33.lst",
      "Ap Source 33",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 5 0.08 0.008 0.064 4 45", "14 6 0.2 6",
       "15 14 0.1 1 <Octagon-70X70> 0.1 0.1 ", "16 0 0.08 0.04", "17 0 0.05 0"},
@@ -237,6 +253,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-34.lst",
      "Ap Source 34",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 8 0.06 0", "13 16 0.07 0", "14 0 0.05 0.03", "15 6 0.2 6",
       "16 14 0.1 1 <HEXAGON-0.07X0> 0.1 0.1 "},
@@ -245,6 +262,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-35.lst",
      "Ap Source 35",
      "Units=mm, Map=True",
+     "in.pho",
      Metric,
      {"10 0 0.127 0", "11 1 0.15 0", "12 0 0.2 0.1", "13 5 0.2 0.02032 0.16 4 45",
       "14 14 0.1 1 <oval+:2.0x1.0> 0.1 0.1 ", "15 14 0.1 2 <hexagon:1.5> 0.1 0.1 "},
@@ -253,6 +271,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-36.lst",
      "Ap Source 36",
      "Units=mm, Map=True",
+     "in.pho",
      Metric,
      {"10 0 0.127 0", "11 1 0.15 0.08", "12 2 0.15 0.1", "13 14 0 1 _macro_\\1.mac 0 0 ",
       "14 14 0.1 2 <OCT-1.5X1.5> 0.1 0.1 "},
@@ -261,6 +280,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-38.lst",
      "Ap Source 38",
      "Map=True",
+     "in.pho",
      "2 4 10",
      {"10 0 0.05 0", "11 0 0.01 0", "12 1 0.06 0", "13 14 0.1 1 <OCTAGON-0.05X0> 0.1 0.1 ", "13 0 0.05 0",
       "14 6 0.1 6", "15 0 0.04 0"},
@@ -268,6 +288,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-40.lst",
      "Ap Source 40",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 3 0.08 0.04", "14 5 0.08 0.008 0.064 4 45",
       "15 0 0.08 0.04", "16 6 0.2 6", "17 14 0.1 1 <OCTAGON-70X70> 0.1 0.1 "},
@@ -275,6 +296,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-41.lst",
      "Ap Source 41",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 0 0.01 0", "13 1 0.06 0", "14 3 0.08 0.04",
       "15 14 0.1 1 <OCTAGON-0.07X0> 0.1 0.1 "},
@@ -282,12 +304,14 @@ const std::vector<ListCase> listCases = {
     {"ap-source-42.lst",
      "Ap Source 42",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 6 0.2 6", "12 0 0.01 0", "13 14 0.1 1 <OCTAGON-0.07X0> 0.1 0.1 "},
      {}},
     {"ap-source-43.lst",
      "Ap Source 43",
      "Units=mils, Map=True",
+     "in.pho",
      "2 4 8",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 14 0.1 1 <OVAL-80X40> 0.1 0.1 ", "14 0 0.04 0",
       "15 2 0.08 0.03", "16 1 0.07 0"},
@@ -296,6 +320,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-44.lst",
      "Ap Source 44",
      "Units=inches, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 1 0.05 0", "12 2 0.0590551 0.0393701", "-1 15 0.035 1 0", "-1 15 0.0354331 2 0",
       "-1 15 0.0393701 3 0", "13 14 0.1 1 <Oval-2X1> 0.1 0.1 "},
@@ -304,6 +329,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-45.lst",
      "Ap Source 45",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.06 0.04", "12 0 0.04 0", "13 2 0.08 0.03", "14 0 0.025 0",
       "15 14 0.1 1 <OVAL-80X40> 0.1 0.1 ", "16 0 0.035 0"},
@@ -312,6 +338,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-46.lst",
      "Ap Source 46",
      "Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.04 0.06", "12 1 0.06 0", "13 5 0.08 0.01 0.06 4 45", "14 3 0.08 0.04",
       "15 14 0.1 1 <octagon-0.07X0R23> 0.1 0.1 "},
@@ -319,6 +346,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-48.lst",
      "Ap Source 48",
      "Units=mils, Map=True",
+     "in.pho",
      Plain,
      {"10 0 0.05 0", "11 2 0.04 0.06", "12 1 0.06 0", "70 14 0.1 1 <Octagon-70X70R45> 0.1 0.1 "},
      {}},
@@ -327,6 +355,7 @@ const std::vector<ListCase> listCases = {
     {"ap-source-49.lst",
      "Ap Source 49",
      "Units=inches, Map=True",
+     "in.pho",
      "2 4 10",
      {"10 0 0.05 0", "11 14 0.1 1 <Oc-0.07X0.07> 0.1 0.1 ", "12 2 0.06 0.04", "13 5 0.08 0.008 0.06 4 45",
       "14 1 0.06 0", "15 3 0.08 0.04"},
@@ -334,28 +363,13 @@ const std::vector<ListCase> listCases = {
 };
 
 TEST(NumberedSources, ListsGiveTheirRecords) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const ConvertedList out = ConvertList(folder, ReadFixtureList(test.list), test.source, test.params);
-        EXPECT_TRUE(out.result) << out.messages;
-        EXPECT_EQ(out.gerberName, "in.pho");
-        EXPECT_EQ(out.format, test.format);
-        EXPECT_THAT(out.records, ElementsAreArray(test.records));
-        EXPECT_THAT(out.layers, ElementsAreArray(test.layers));
-    }
+    for (const ListCase& test : listCases)
+        ExpectListGivesItsRecords(test);
 }
 
-// Guessing tries a format by a quiet trial read, which writes nothing but counts exactly as the
-// conversion does.
 TEST(NumberedSources, TrialReadsCountAsTheConversion) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const std::string list = ReadFixtureList(test.list);
-        const ConvertedList out = ConvertList(folder, list, test.source, test.params);
-        EXPECT_EQ(TrialRecognizedCount(folder, list, test.source), static_cast<int>(out.recognized));
-    }
+    for (const ListCase& test : listCases)
+        ExpectTrialCountsAsConversion(test);
 }
 
 TEST(NumberedSources, CountsAndReportsOfTheLists) {

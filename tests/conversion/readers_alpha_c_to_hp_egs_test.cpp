@@ -14,20 +14,9 @@ namespace kestrovane::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-
-struct ListCase {
-    const char* list;
-    const char* source;
-    const char* params;
-    const char* gerberName;
-    const char* format;
-    std::vector<std::string> records;
-    std::vector<std::string> layers;
-};
 
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
@@ -175,16 +164,8 @@ const std::vector<ListCase> listCases = {
 };
 
 TEST(ReadersAlphaCToHPEGS, ListsGiveTheirRecords) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const ConvertedList out = ConvertList(folder, ReadFixtureList(test.list), test.source, test.params);
-        EXPECT_TRUE(out.result) << out.messages;
-        EXPECT_EQ(out.gerberName, test.gerberName);
-        EXPECT_EQ(out.format, test.format);
-        EXPECT_THAT(out.records, ElementsAreArray(test.records));
-        EXPECT_THAT(out.layers, ElementsAreArray(test.layers));
-    }
+    for (const ListCase& test : listCases)
+        ExpectListGivesItsRecords(test);
 }
 
 TEST(ReadersAlphaCToHPEGS, CountsAndReportsOfTheLists) {
@@ -205,16 +186,9 @@ TEST(ReadersAlphaCToHPEGS, CountsAndReportsOfTheLists) {
     EXPECT_THAT(out.records, Not(::testing::Contains(HasSubstr("<9-"))));
 }
 
-// Guessing tries a format by a quiet trial read, which writes nothing but counts exactly as the
-// conversion does.
 TEST(ReadersAlphaCToHPEGS, TrialReadsCountAsTheConversion) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const std::string list = ReadFixtureList(test.list);
-        const ConvertedList out = ConvertList(folder, list, test.source, test.params);
-        EXPECT_EQ(TrialRecognizedCount(folder, list, test.source), static_cast<int>(out.recognized));
-    }
+    for (const ListCase& test : listCases)
+        ExpectTrialCountsAsConversion(test);
 }
 
 // Without its format block an Alpha-C list is in the units that the user gives; "Alpha-C" lines

@@ -15,17 +15,8 @@ namespace kestrovane::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-struct ListCase {
-    const char* list;
-    const char* source;
-    const char* params;
-    const char* format;
-    std::vector<std::string> records;
-};
 
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
@@ -34,12 +25,14 @@ const std::vector<ListCase> listCases = {
     {"hpgerb.lst",
      "HPGerb",
      "Map=True",
+     "in.pho",
      "3 3 13",
      {"10 0 0.05 0", "11 0 0.08 0.04", "12 14 0.1 1 <Quadrat-0.6X0.6> 0.1 0.1 "}},
     // A thermal with its spokes and angle in front; one without them is unknown.
     {"hyper-edit.lst",
      "Hyper Edit",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 0 0.06 0.03", "12 2 0.06 0.03", "13 1 0.04 0", "14 3 0.08 0.04", "15 17 0.06 0.06 0",
       "16 16 0.07 0.07", "17 8 0.05 0", "18 6 0.25 6", "19 5 0.08 0.008 0.064 4 45",
@@ -50,6 +43,7 @@ const std::vector<ListCase> listCases = {
     {"igi.lst",
      "IGI",
      "Map=True",
+     "in.pho",
      "2 4 10",
      {"10 0 0.05 0", "11 2 0.06 0.03", "12 1 0.04 0", "13 3 0.08 0.04", "14 0 0.01 0",
       "15 5 0.08 0.01 0.06 4 45", "16 14 0.1 1 <FIDUCIAL> 0.1 0.1 ", "21 0 0.04 0", "99 3 0.08 0.04",
@@ -58,6 +52,7 @@ const std::vector<ListCase> listCases = {
     {"interactive.lst",
      "Interactive",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.03", "13 0 0.08 0.04",
       "14 14 0.1 1 <O-0.08X0.04> 0.1 0.1 "}},
@@ -65,6 +60,7 @@ const std::vector<ListCase> listCases = {
     {"intergraph.lst",
      "Intergraph",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.03", "13 3 0.08 0.04", "14 17 0.08 0.04 0.01",
       "15 17 0.05 0.05 0.005", "16 14 0.1 1 <octagon-0.07X0> 0.1 0.1 "}},
@@ -73,6 +69,7 @@ const std::vector<ListCase> listCases = {
     {"iomega.lst",
      "Iomega",
      "Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 0 0.01 0", "13 5 0.1 0.008 0.08 4 45",
       "70 14 0.1 1 <OV-70X0> 0.1 0.1 "}},
@@ -81,12 +78,14 @@ const std::vector<ListCase> listCases = {
     {"ivex.lst",
      "Ivex",
      "Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 0 0.06 0.03", "12 2 0.03 0.06", "13 2 0.06 0.03", "14 2 0.06 0.03",
       "15 14 0.1 1 <O-80X40R30> 0.1 0.1 "}},
     {"kla.lst",
      "KLA",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 2 0.06 0.03", "12 1 0.04 0", "13 5 0.08 0.01 0.06 4 45", "14 0 0.07 0.035",
       "15 14 0.1 1 <o80x40> 0.1 0.1 "}},
@@ -94,12 +93,14 @@ const std::vector<ListCase> listCases = {
     {"mda-oeh.lst",
      "MDA OEH",
      "Map=True",
+     "in.pho",
      "2 4 8",
      {"10 0 0.05 0", "11 1 0.06 0", "12 0 0.01 0", "13 14 0.1 1 <OC_FL-70X0> 0.1 0.1 "}},
     // A blank does not carry the height of the rectangle before it.
     {"megatek.lst",
      "Megatek",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.03", "13 0 0.04 0", "14 9 0.1 0", "15 6 0.25 6",
       "16 14 0.1 1 <OCTAGON-0.07X0> 0.1 0.1 "}},
@@ -108,6 +109,7 @@ const std::vector<ListCase> listCases = {
     {"perkin-elmer.lst",
      "Perkin-Elmer",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 3 0.08 0.04", "13 3 0.07 0.07", "14 5 0.08 0.01 0.06 4 45",
       "15 5 0.1 0.01 0.08 4 45", "16 14 0.1 1 <null> 0.1 0.1 ", "17 14 0.1 2 <octagon-70X0> 0.1 0.1 "}},
@@ -116,6 +118,7 @@ const std::vector<ListCase> listCases = {
     {"sun.lst",
      "Sun",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 2 0.06 0.03", "12 3 0.08 0.04", "13 0 0.08 0.04", "14 5 0.08 0.01 0.06 4 45",
       "15 14 0 1 _macro_\\1.mac 0 0 ", "16 17 0.06 0.04 0.01", "17 1 0.05 0.02", "18 2 0.06 0.04",
@@ -124,6 +127,7 @@ const std::vector<ListCase> listCases = {
     {"theda.lst",
      "Theda",
      "Map=True",
+     "in.pho",
      "2 4 14",
      {"10 0 0.127 0", "11 2 0.15 0.08", "12 1 0.1 0", "13 0 0.2 0.1", "14 5 0.2 0.02032 0.16 4 45",
       "15 6 0.5 6", "16 11 0 0", "17 3 0.2 0.1", "18 16 0.2 0", "19 8 0.15 0",
@@ -131,6 +135,7 @@ const std::vector<ListCase> listCases = {
     {"ts.lst",
      "TS",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.03", "13 1 0.04 0", "14 3 0.08 0.04", "15 3 0.07 0.07",
       "16 5 0.08 0.008 0.064 4 45", "17 14 0.1 1 <X-70X0> 0.1 0.1 "}},
@@ -139,6 +144,7 @@ const std::vector<ListCase> listCases = {
     {"valor.lst",
      "Valor",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.03 0.06", "13 17 0.06 0.03 0.01", "14 3 0.06 0.03",
       "15 3 0.08 0.04", "16 8 0.05 0", "17 16 0.06 0", "18 5 0.07 0.01 0.05 4 45",
@@ -148,6 +154,7 @@ const std::vector<ListCase> listCases = {
     {"metric-source.lst",
      "Metric Source",
      "Units=mm, Map=True",
+     "in.pho",
      "3 6 15",
      {"10 0 0.05 0", "11 1 0.06 0", "12 5 0.1 0.02032 0 4 45", "13 6 0.25 6", "14 6 0.2 5",
       "15 14 0.1 1 <O-0.8X0> 0.1 0.1 ", "16 0 0.04 0"}},
@@ -156,6 +163,7 @@ const std::vector<ListCase> listCases = {
     {"proteus.lst",
      "Proteus",
      "Map=True",
+     "in.pho",
      "2 4 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.08 0.04", "13 2 0.08 0.04", "14 2 0.06 0.03",
       "15 14 0.1 1 <OCTAGON-70X0> 0.1 0.1 ", "-1 15 0.035 1 0", "-1 15 0.125 2 0"}},
@@ -163,17 +171,8 @@ const std::vector<ListCase> listCases = {
 
 TEST(ReadersHPGerbToProteus, ListsGiveTheirRecords) {
     for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const std::string list = ReadFixtureList(test.list);
-        const ConvertedList out = ConvertList(folder, list, test.source, test.params);
-        EXPECT_TRUE(out.result) << out.messages;
-        EXPECT_EQ(out.gerberName, "in.pho");
-        EXPECT_EQ(out.format, test.format);
-        EXPECT_THAT(out.records, ElementsAreArray(test.records));
-        EXPECT_THAT(out.layers, IsEmpty());
-        // A trial read, which writes nothing, counts the same apertures.
-        EXPECT_EQ(TrialRecognizedCount(folder, list, test.source), static_cast<int>(out.recognized));
+        ExpectListGivesItsRecords(test);
+        ExpectTrialCountsAsConversion(test);
     }
 }
 

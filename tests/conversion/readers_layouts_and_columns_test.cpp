@@ -13,6 +13,7 @@
 #include "common/temp_folder.h"
 #include "conversion/header.h"
 #include "conversion/source_table.h"
+#include "conversion/units.h"
 #include "conversion_fixture.h"
 #include "conversion_harness.h"
 #include "platform/input_stream.h"
@@ -21,20 +22,8 @@ namespace kestrovane::testing {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-struct ListCase {
-    const char* list;
-    const char* source;
-    const char* params;
-    const char* gerberName;
-    const char* format;
-    std::vector<std::string> records;
-    unsigned recognized;
-    unsigned unrecognized;
-};
 
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
@@ -47,6 +36,7 @@ const std::vector<ListCase> listCases = {
      "2 4 11",
      {"10 0 0.05 0", "11 3 0.03 0.05", "12 0 0.02 0", "13 2 0.06 0.04", "14 1 0.05 0",
       "15 14 0.1 1 <X-0.03X0.03> 0.1 0.1 "},
+     {},
      5,
      1},
     // Gerbtool lists are read as Orcad lists.
@@ -57,6 +47,7 @@ const std::vector<ListCase> listCases = {
      "2 4 11",
      {"10 0 0.05 0", "11 3 0.03 0.05", "12 0 0.02 0", "13 2 0.06 0.04", "14 1 0.05 0",
       "15 14 0.1 1 <X-0.03X0.03> 0.1 0.1 "},
+     {},
      5,
      1},
     // A rectangle at 90 degrees turns; a donut and a thermal keep the larger size first; an
@@ -69,6 +60,7 @@ const std::vector<ListCase> listCases = {
      {"10 0 0.06 0", "11 1 0.05 0", "12 2 0.04 0.08", "13 3 0.07 0.035", "14 0 0.06 0.03",
       "15 5 0.08 0.008 0.06 4 45", "16 6 0.25 6", "17 8 0.05 0",
       "18 14 0.1 1 <HEXAGON-0.07X0.07R45> 0.1 0.1 "},
+     {},
      8,
      1},
     // The thermal gives its inner diameter first, then the outer, spokes, angle and gap.
@@ -79,6 +71,7 @@ const std::vector<ListCase> listCases = {
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.03", "13 0 0.01 0", "14 5 0.05 0.01 0.03 4 45",
       "15 14 0.1 1 <OCTAGON-0.07X0> 0.1 0.1 "},
+     {},
      5,
      1},
     // Sizes with and without units; a rectangle without its second size is a syntax error; tool
@@ -91,6 +84,7 @@ const std::vector<ListCase> listCases = {
      {"10 0 0.05 0", "11 1 0.0590551 0", "12 2 0.06 0.03", "13 3 0.08 0.04",
       "14 5 0.0787402 0.008 0.0590551 4 45", "15 0 0.07 0.035", "16 16 0.07 0", "17 0 0.01 0",
       "19 14 0.1 1 <star-0.060X0.030> 0.1 0.1 ", "-1 15 0.0314961 1 0", "-1 15 0.035 2 0"},
+     {},
      10,
      3},
     // Layout A: size, line D code, square D code.
@@ -100,6 +94,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "3 6 11",
      {"10 0 0.01 0", "20 1 0.01 0", "11 0 0.05 0", "21 1 0.05 0", "12 0 0.02 0", "13 0 0.06 0"},
+     {},
      6,
      0},
     // Layout B: a round flash with the line's D code is written once; 0 is no aperture.
@@ -109,6 +104,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "3 6 11",
      {"10 0 0.01 0", "11 0 0.01 0", "20 1 0.01 0", "12 0 0.05 0", "21 1 0.05 0", "13 0 0.07 0"},
+     {},
      6,
      0},
     // Layout C, with the units from the parameters.
@@ -118,6 +114,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "3 6 11",
      {"10 0 0.01 0", "11 0 0.01 0", "20 1 0.01 0", "12 0 0.05 0", "21 1 0.05 0"},
+     {},
      5,
      0},
     // Wheel positions become D codes (11 is D70); quoted and unquoted descriptions, a line width,
@@ -130,6 +127,7 @@ const std::vector<ListCase> listCases = {
      "3 6 11",
      {"10 0 0.06 0", "11 3 0.04 0.08", "12 0 0.01 0", "13 1 0.06 0", "14 6 0.1 6",
       "16 5 0.08 0.008 0.064 4 45", "70 0 0.06 0", "21 0 0.06 0", "22 2 0.06 0.03"},
+     {},
      9,
      0},
     // D codes as given; 1500 inches is too large and taken as thousandths; a moire in thousandths;
@@ -140,6 +138,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "3 6 11",
      {"10 0 0.06 0", "11 0 1.5 0", "12 1 0.05 0", "13 2 0.04 0.08", "14 6 0.25 6"},
+     {},
      5,
      1},
     // The drill report names its units: no question. Tool 600 is past the last.
@@ -149,6 +148,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "3 6 11",
      {"-1 15 0.035 1 0", "-1 15 0.125 2 1"},
+     {},
      2,
      0},
     // Each row's unit holds for the rows after it, the thermal's among them.
@@ -160,6 +160,7 @@ const std::vector<ListCase> listCases = {
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.0590551 0.0314961", "13 3 0.0787402 0.0393701",
       "14 5 0.0787402 0.00984252 0.0590551 4 45", "15 14 0.1 1 <HEX70-0X0> 0.1 0.1 ",
       "16 14 0.1 2 <STAR-1X0> 0.1 0.1 "},
+     {},
      5,
      2},
     // The German words, the thermal's with its byte 0x84.
@@ -170,6 +171,7 @@ const std::vector<ListCase> listCases = {
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.0590551 0", "12 5 0.0787402 0.008 0.0590551 4 45", "13 6 0.25 6",
       "14 16 0.0708661 0"},
+     {},
      5,
      0},
     {"gc-cam-no-transform.lst",
@@ -178,6 +180,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 2 0.0590551 0.0314961", "12 5 0.0787402 0.00984252 0.0590551 4 45"},
+     {},
      3,
      0},
     // The format options of the header; columns, a tool, quoted fields and a Gerber comment.
@@ -189,6 +192,7 @@ const std::vector<ListCase> listCases = {
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.04 0.08", "13 3 0.08 0.04", "14 6 0.25 6",
       "15 5 0.08 0.008 0.064 4 45", "16 14 0.1 1 <Hexagon-70X70R30> 0.1 0.1 ", "-1 15 0.035 1 0",
       "17 0 0.05 0.02", "18 0 0.05 0"},
+     {},
      9,
      1},
     // Holes off the centre become macros; a centred hole is the second size.
@@ -199,6 +203,7 @@ const std::vector<ListCase> listCases = {
      "3 6 11",
      {"10 14 0 1 _macro_\\1.mac 0 0 ", "11 14 0 2 _macro_\\2.mac 0 0 ", "12 5 0.08 0.008 0.01 4 45",
       "13 0 0.05 0.02"},
+     {},
      4,
      0},
     // Two columns a row; a refused D code in the first skips the second; an empty position; a
@@ -210,6 +215,7 @@ const std::vector<ListCase> listCases = {
      "2 4 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.08 0.04", "13 6 0.25 6", "14 0 0.08 0.04",
       "15 5 0.1 0.01 0.08 4 45", "16 14 0.1 1 <OCT-0.07X0.07> 0.1 0.1 ", "20 1 0.04 0"},
+     {},
      7,
      1},
     // Only the summarised table counts; D code 0 is no aperture.
@@ -219,6 +225,7 @@ const std::vector<ListCase> listCases = {
      "in.pho",
      "2 4 11",
      {"10 0 0.05 0", "11 2 0.06 0.03", "12 14 0.1 1 <oc70-0X0> 0.1 0.1 ", "13 0 0.04 0"},
+     {},
      3,
      1},
     // A conversion asks the units and leaves the format lines unread; tools are plated by YES.
@@ -229,6 +236,7 @@ const std::vector<ListCase> listCases = {
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 6 0.25 6", "13 5 0.08 0.008 0.06 4 45", "14 5 0.1 0.01 0.08 4 45",
       "15 14 0.1 1 <OVAL-0.08X0.04> 0.1 0.1 ", "16 0 0.04 0", "-1 15 0.035 1 0", "-1 15 0.125 2 1"},
+     {},
      8,
      1},
     // Three columns; "(See" skips one; a donut's inner size behind its '/'.
@@ -239,6 +247,7 @@ const std::vector<ListCase> listCases = {
      "2 4 11",
      {"10 0 0.05 0", "11 2 0.06 0.03", "13 0 0.08 0.04", "14 0 0.01 0",
       "15 14 0.1 1 <OCTAGON-0.07X0> 0.1 0.1 ", "16 1 0.06 0", "17 0 0.02 0", "18 0 0.1 0"},
+     {},
      7,
      1},
     // Four columns; the size word's letter is the shape; a thermal's gap behind the X; a thermal
@@ -250,6 +259,7 @@ const std::vector<ListCase> listCases = {
      "2 4 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 0 0.01 0", "13 14 0.1 1 <70> 0.1 0.1 ", "14 5 0.08 0.01 0.06 4 45",
       "16 14 0.1 2 <70P> 0.1 0.1 "},
+     {},
      4,
      3},
     // The heading names the shape of the rows below it; "Square" is not the list's "Squre".
@@ -259,36 +269,22 @@ const std::vector<ListCase> listCases = {
      "BOARD.GBR",
      "3 6 15",
      {"10 0 0.127 0", "11 0 0.08 0", "12 1 0.152 0", "13 14 0.1 1 <Square-2X2> 0.1 0.1 "},
+     {},
      3,
      1},
 };
 
 TEST(ReadersLayoutsAndColumns, ListsGiveTheirRecords) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(std::string(test.list) + " as " + test.source);
-        const TempFolder folder;
-        const ConvertedList out = ConvertList(folder, ReadFixtureList(test.list), test.source, test.params);
-        EXPECT_TRUE(out.result) << out.messages;
-        EXPECT_EQ(out.gerberName, test.gerberName);
-        EXPECT_EQ(out.format, test.format);
-        EXPECT_THAT(out.records, ElementsAreArray(test.records));
-        EXPECT_EQ(out.recognized, test.recognized);
-        EXPECT_EQ(out.unrecognized, test.unrecognized);
-    }
+    for (const ListCase& test : listCases)
+        ExpectListGivesItsRecords(test);
 }
 
-// Guessing tries a format by a quiet trial read, which writes nothing but counts as the
-// conversion does. (A pad with an off-centre hole needs a macro file, which a trial cannot write:
-// the Tango list with offsets counts it as unrecognised there.)
+// A pad with an off-centre hole needs a macro file, which a trial cannot write: the Tango list with
+// offsets counts it as unrecognised there.
 TEST(ReadersLayoutsAndColumns, TrialReadsCountAsTheConversion) {
     for (const ListCase& test : listCases) {
-        if (std::string(test.list) == "tango-offsets.lst")
-            continue;
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const std::string list = ReadFixtureList(test.list);
-        const ConvertedList out = ConvertList(folder, list, test.source, test.params);
-        EXPECT_EQ(TrialRecognizedCount(folder, list, test.source), static_cast<int>(out.recognized));
+        if (std::string(test.list) != "tango-offsets.lst")
+            ExpectTrialCountsAsConversion(test);
     }
 }
 
@@ -371,74 +367,72 @@ class LayoutsAndColumnsHeaderTest : public ConversionTest {
 };
 
 TEST_F(LayoutsAndColumnsHeaderTest, CbdsFormatAndMillimetresThenStops) {
-    constexpr ApertureSourceId cbds = 8;
-    EXPECT_TRUE(ReadHeader("G4 TABLE\n*%FSLAX24Y24*%\nG71*\nG70*\n", cbds));
+    EXPECT_TRUE(ReadHeader("G4 TABLE\n*%FSLAX24Y24*%\nG71*\nG70*\n", source_ids::CBDS));
     EXPECT_EQ(Format().flags, GerberLeadingZerosOmitted | GerberAbsolute | Gerber360Arcs | GerberMetric);
     EXPECT_EQ(Format().integerDigits, 2u);
     EXPECT_EQ(Format().decimalDigits, 4u);
-    EXPECT_EQ(c.units.UnitsIndex, 6);
-    EXPECT_TRUE(ReadHeader("*%FSTIX33Y33*%\nG20*\n", cbds));
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
+    EXPECT_TRUE(ReadHeader("*%FSTIX33Y33*%\nG20*\n", source_ids::CBDS));
     EXPECT_EQ(Format().flags, Gerber360Arcs);
-    EXPECT_EQ(c.units.UnitsIndex, 0);
+    EXPECT_EQ(c.units.UnitsIndex, Inches);
 }
 
 // "Ap Source 23" reads its format only in a trial, and only up to "FILE LISTING".
 TEST_F(LayoutsAndColumnsHeaderTest, ApSource23FormatUpToTheFileListing) {
-    constexpr ApertureSourceId apSource23 = 78;
-    EXPECT_TRUE(ReadHeader("TITLE\nTRAILING\nFORMAT 2.5\nFILE LISTING\nINCREMENTAL\n", apSource23));
+    EXPECT_TRUE(
+        ReadHeader("TITLE\nTRAILING\nFORMAT 2.5\nFILE LISTING\nINCREMENTAL\n", source_ids::ApSource23));
     EXPECT_EQ(Format().flags, GerberAbsolute | Gerber360Arcs);
     EXPECT_EQ(Format().integerDigits, 2u);
     EXPECT_EQ(Format().decimalDigits, 5u);
     app.m_params = "Units=mm";
-    EXPECT_TRUE(ReadHeader("TITLE\nTRAILING\nFORMAT 2.5\n", apSource23, true));
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_TRUE(ReadHeader("TITLE\nTRAILING\nFORMAT 2.5\n", source_ids::ApSource23, true));
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
 }
 
 // English and metric only preselect the units question; another word names the units.
 TEST_F(LayoutsAndColumnsHeaderTest, HadcoUnitSystem) {
-    constexpr ApertureSourceId hadco = 20;
-    EXPECT_TRUE(ReadHeader("FMT 3.3\nGERBER_UNIT_SYSTEM METRIC\n", hadco));
-    EXPECT_EQ(c.units.UnitsIndex, 5);
+    EXPECT_TRUE(ReadHeader("FMT 3.3\nGERBER_UNIT_SYSTEM METRIC\n", source_ids::Hadco));
+    EXPECT_EQ(c.units.UnitsIndex, Centimetres);
     EXPECT_EQ(c.units.UnitsScale, 1.0);
     EXPECT_EQ(Format().integerDigits, 3u);
-    EXPECT_TRUE(ReadHeader("GERBER_UNIT_SYSTEM MM\nGERBER_UNIT_SYSTEM MILS\n", hadco, true));
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_TRUE(ReadHeader("GERBER_UNIT_SYSTEM MM\nGERBER_UNIT_SYSTEM MILS\n", source_ids::Hadco, true));
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
 }
 
 TEST_F(LayoutsAndColumnsHeaderTest, EEDesignerUnitsBelowTheSizeHeading) {
-    constexpr ApertureSourceId eeDesigner = 14;
-    EXPECT_TRUE(ReadHeader("SIZE:               Round               Square\nMM\n", eeDesigner, true));
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_TRUE(
+        ReadHeader("SIZE:               Round               Square\nMM\n", source_ids::EEDesigner, true));
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
     // Without a units line among the first 50 lines the question preselects mils.
     std::string lines;
     for (int i = 0; i < 50; ++i)
         lines += "line\n";
-    EXPECT_TRUE(ReadHeader(lines + "SIZE IN MM\n", eeDesigner));
-    EXPECT_EQ(c.units.UnitsIndex, 1);
+    EXPECT_TRUE(ReadHeader(lines + "SIZE IN MM\n", source_ids::EEDesigner));
+    EXPECT_EQ(c.units.UnitsIndex, Mils);
 }
 
 TEST_F(LayoutsAndColumnsHeaderTest, TangoUnitsOnlyOutsideTheOptionsOrOnTheirLastLine) {
-    constexpr ApertureSourceId tango = 49;
     std::string options = "G04  Format Options:*\nUnits used = MM\n";
     for (int i = 0; i < 8; ++i)
         options += "G04*\n";
-    EXPECT_TRUE(ReadHeader(options, tango));
-    EXPECT_EQ(c.units.UnitsIndex, 1);
-    EXPECT_TRUE(ReadHeader(options + "Units used = MM\n", tango));
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_TRUE(ReadHeader(options, source_ids::Tango));
+    EXPECT_EQ(c.units.UnitsIndex, Mils);
+    EXPECT_TRUE(ReadHeader(options + "Units used = MM\n", source_ids::Tango));
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
 }
 
 TEST_F(LayoutsAndColumnsHeaderTest, NumberedColumnSources) {
-    EXPECT_TRUE(ReadHeader(" DATA FORMAT =2/5 INCREMENTAL\n", 79));
+    EXPECT_TRUE(ReadHeader(" DATA FORMAT =2/5 INCREMENTAL\n", source_ids::ApSource24));
     EXPECT_EQ(Format().integerDigits, 2u);
     EXPECT_EQ(Format().decimalDigits, 5u);
     EXPECT_EQ(Format().flags & GerberAbsolute, 0);
-    EXPECT_TRUE(ReadHeader("FORMAT- GERBER - INCREMENTAL - 3.3 - TRAILING\n", 92));
+    EXPECT_TRUE(ReadHeader("FORMAT- GERBER - INCREMENTAL - 3.3 - TRAILING\n", source_ids::ApSource37));
     EXPECT_EQ(Format().flags & (GerberAbsolute | GerberLeadingZerosOmitted), 0);
-    EXPECT_EQ(c.units.UnitsIndex, 1);
-    EXPECT_TRUE(ReadHeader("Output : Gerber , Incremental\nFile name : Data = TOP.GBR\n", 105));
+    EXPECT_EQ(c.units.UnitsIndex, Mils);
+    EXPECT_TRUE(
+        ReadHeader("Output : Gerber , Incremental\nFile name : Data = TOP.GBR\n", source_ids::ApSource50));
     EXPECT_EQ(Format().gerberName, "TOP.GBR");
-    EXPECT_EQ(c.units.UnitsIndex, 6);
+    EXPECT_EQ(c.units.UnitsIndex, Millimetres);
 }
 
 }  // namespace

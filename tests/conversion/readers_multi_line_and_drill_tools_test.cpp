@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/temp_folder.h"
+#include "common/widgets.h"
 #include "conversion/dialogs/dlg_mult_apt_lists.h"
 #include "conversion/driver.h"
 #include "conversion/source_table.h"
@@ -28,22 +29,9 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-
-struct ListCase {
-    const char* list;
-    const char* source;
-    const char* params;
-    const char* gerberName;
-    const char* format;
-    std::vector<std::string> records;
-    std::vector<std::string> layers;
-    unsigned recognized;
-    unsigned unrecognized;
-};
 
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
@@ -217,29 +205,14 @@ const std::vector<ListCase> listCases = {
 };
 
 TEST(ReadersMultiLineAndDrillTools, ListsGiveTheirRecords) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const ConvertedList out = ConvertList(folder, ReadFixtureList(test.list), test.source, test.params);
-        EXPECT_TRUE(out.result) << out.messages;
-        EXPECT_EQ(out.gerberName, test.gerberName);
-        EXPECT_EQ(out.format, test.format);
-        EXPECT_THAT(out.records, ElementsAreArray(test.records));
-        EXPECT_THAT(out.layers, ElementsAreArray(test.layers));
-        EXPECT_EQ(out.recognized, test.recognized);
-        EXPECT_EQ(out.unrecognized, test.unrecognized);
-    }
+    for (const ListCase& test : listCases)
+        ExpectListGivesItsRecords(test);
 }
 
-// Guessing tries a format by a quiet trial read, which writes nothing but counts as the
-// conversion does; readers that read on read the whole file also then.
+// Readers that read on read the whole file in a trial read too.
 TEST(ReadersMultiLineAndDrillTools, TrialReadsCountAsTheConversion) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        EXPECT_EQ(TrialRecognizedCount(folder, ReadFixtureList(test.list), test.source),
-                  static_cast<int>(test.recognized));
-    }
+    for (const ListCase& test : listCases)
+        ExpectTrialCountsAsConversion(test);
 }
 
 TEST(ReadersMultiLineAndDrillTools, CadstarReportsItsDefinitionErrors) {
@@ -357,13 +330,6 @@ TEST_F(MultiLineReadersTest, ApSource52AsksForUnitsOnce) {
 }
 
 // ---- Files with several lists ----
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 struct ChoiceSeen {
     std::string title;

@@ -13,6 +13,7 @@
 #include "conversion/guess.h"
 #include "conversion/header.h"
 #include "conversion/source_table.h"
+#include "conversion/units.h"
 #include "conversion_fixture.h"
 #include "conversion_harness.h"
 #include "platform/input_stream.h"
@@ -23,15 +24,6 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 
-struct ListCase {
-    const char* list;
-    const char* source;
-    const char* params;
-    const char* format;
-    std::vector<std::string> records;
-    std::vector<std::string> layers = {};
-};
-
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
     // Columns cut under their headings: an equal ellipse is a circle, 450 degrees is a quarter
@@ -39,6 +31,7 @@ const std::vector<ListCase> listCases = {
     {"pcad-columns.lst",
      "Pcad",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.06 0", "11 3 0.08 0.04", "12 2 0.03 0.05", "13 17 0.07 0.05 0", "14 3 0.05 0.09",
       "15 14 0.1 1 <Triangle______-0.05X0.05R0> 0.1 0.1 ", "17 14 0 2 _macro_\\2.mac 0 0 ",
@@ -48,6 +41,7 @@ const std::vector<ListCase> listCases = {
     {"pcad-positions.lst",
      "Pcad",
      "Wheel=24, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0",
       "11 1 0.06 0",
@@ -75,22 +69,26 @@ const std::vector<ListCase> listCases = {
     {"pcad-unit.lst",
      "Pcad",
      "Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.06 0", "11 2 0.03 0.05", "12 5 0.08 0.008 0.064 4 45", "13 14 0.1 1 <HEXAGON-70X0R45> 0.1 0.1 ",
       "14 3 0.09 0.04"}},
     {"pcad-english-metric.lst",
      "Pcad",
      "Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.06 0", "11 2 0.03 0.05", "12 1 0.07 0", "13 6 0.25 6", "14 3 0.04 0.08"}},
     {"pcad-two-column.lst",
      "Pcad",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "20 1 0.08 0", "11 1 0.06 0", "21 14 0.1 1 <OVAL-40X0> 0.1 0.1 "}},
     {"pcad-two-column-dcodes.lst",
      "Pcad",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "22 1 0.08 0", "11 14 0.1 1 <TRIANGLE-60X0> 0.1 0.1 ", "23 0 0.04 0"}},
     // The heading that the wheel answer sets; comments are passed over, and the first other line
@@ -98,6 +96,7 @@ const std::vector<ListCase> listCases = {
     {"pcad-wheel.lst",
      "Pcad",
      "Units=mils, Wheel=24, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 14 0.1 1 <OBLONG-40X0> 0.1 0.1 ", "13 0 0.03 0"}},
     // The format's words end at their commas: trailing zeros, incremental, English. Shape letters
@@ -105,6 +104,7 @@ const std::vector<ListCase> listCases = {
     {"report-file.lst",
      "Report File",
      "Map=True",
+     "in.pho",
      "2 4 8",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 3 0.08 0.04", "14 4 0.08 0.04", "15 8 0.07 0.07",
       "16 16 0.06 0", "17 5 0.05 0.01 0.03 4 45", "18 6 0.1 2", "19 11 3 0", "20 13 200 3",
@@ -115,6 +115,7 @@ const std::vector<ListCase> listCases = {
     {"pads.lst",
      "Pads",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0.05", "11 1 0.06 0", "12 2 0.06 0.04", "13 3 0.08 0.04", "14 5 0.08 0.01 0.06 4 45",
       "15 5 0.08 0.008 0.064 4 45", "16 6 0.1 6", "17 14 0.1 1 <ODD-50X50> 0.1 0.1 ",
@@ -125,14 +126,16 @@ const std::vector<ListCase> listCases = {
     {"pads-dual-units.lst",
      "Pads",
      "Units=inches",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0.05", "11 2 0.06 0.04", "12 1 0.08 0"}},
-    {"pads-tools.lst", "Pads", "Units=mils", "3 6 11", {"-1 15 0.035 1 0", "-1 15 0.04 2 0"}},
+    {"pads-tools.lst", "Pads", "Units=mils", "in.pho", "3 6 11", {"-1 15 0.035 1 0", "-1 15 0.04 2 0"}},
     // The drawn number format; a G54 D code; rectangles and oblongs turned as the angle 0 says;
     // a character above 'z' is a blank.
     {"zuken-photo.lst",
      "Zuken",
      "Map=True",
+     "in.pho",
      "2 4 10",
      {"10 0 0.05 0", "11 1 0.06 0", "12 5 0.08 0.008 0.06 4 45", "13 2 0.04 0.06", "14 2 0.04 0.08",
       "15 14 0.1 1 <hexagon-0.07X0> 0.1 0.1 ", "16 0 0.08 0.04", "17 0 0.04 0"},
@@ -140,6 +143,7 @@ const std::vector<ListCase> listCases = {
     {"zuken-drill.lst",
      "Zuken",
      "Units=inches",
+     "in.pho",
      "3 6 11",
      {"-1 15 0.035 1 0", "-1 15 0.04 2 0", "-1 15 0.05 3 0", "-1 15 0.062 4 0", "-1 15 0.125 5 0",
       "-1 15 0.25 6 0"}},
@@ -147,23 +151,27 @@ const std::vector<ListCase> listCases = {
     {"zuken-commas.lst",
      "Zuken",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 5 0.08 0.008 0.06 4 45", "13 2 0.04 0.06",
       "14 14 0.1 1 <star-0.05X0> 0.1 0.1 "}},
     {"zuken-mode-commas.lst",
      "Zuken",
      "Units=inches",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 0 0.08 0.04", "12 8 0.07 0.07"}},
     {"zuken-columns.lst",
      "Zuken",
      "Units=inches",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 0 0.08 0.04"}},
     // A row's angle holds for the rows after it that give none.
     {"zuken-symbols.lst",
      "Zuken",
      "Units=mils",
+     "in.pho",
      "3 6 11",
      {"10 2 0.05 0.03", "11 2 0.06 0.04", "12 0 0.05 0", "13 2 0.04 0.06"}},
     // Each key's unit sets the scale; f is passed over; shapes 10 and 12 are named by their
@@ -171,6 +179,7 @@ const std::vector<ListCase> listCases = {
     {"plan-master.lst",
      "Plan Master",
      "Map=True",
+     "in.pho",
      "2 4 10",
      {"10 0 0.05 0", "11 0 0.06 0.02", "12 1 0.04 0", "13 5 0.08 0.01 0.06 4 45", "14 2 0.06 0.04",
       "15 3 0.08 0.04", "16 16 0.07 0", "17 17 0.08 0.04 0.01", "18 8 0.05 0",
@@ -180,6 +189,7 @@ const std::vector<ListCase> listCases = {
     {"gap-version-3.lst",
      "GAP",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 5 0.08 0.008 0.064 4 45", "14 16 0.07 0",
       "15 0 0.08 0.04", "16 14 0.1 1 <Hexagon-0.05X0> 0.1 0.1 ", "17 0 0.05 0"}},
@@ -187,6 +197,7 @@ const std::vector<ListCase> listCases = {
     {"gap-custom.lst",
      "GAP",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 2 0.04 0.06", "12 3 0.04 0.08", "13 16 0.07 0.07", "14 5 0.08 0.008 0.064 4 45",
       "15 6 0.25 6", "16 14 0.1 1 <HEXAGON-0.05X0.05R30> 0.1 0.1 ",
@@ -195,12 +206,14 @@ const std::vector<ListCase> listCases = {
     {"gap-wheel.lst",
      "GAP",
      "Units=mils, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 14 0.1 1 <9-50X50> 0.1 0.1 ",
       "14 5 0.08 0.008 0.064 4 45"}},
     {"gap-titled.lst",
      "GAP",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 2 0.06 0.04", "13 3 0.08 0.04", "14 6 0.25 6", "15 0 0.08 0.04",
       "16 14 0.1 1 <STAR-0.05X0.05> 0.1 0.1 "}},
@@ -208,12 +221,14 @@ const std::vector<ListCase> listCases = {
     {"mentor-define.lst",
      "Mentor",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.06 0.06", "11 2 0.06 0.04", "12 0 0.08 0.04", "70 14 0.1 1 <SQUARE-0.05X0.05R0> 0.1 0.1 "}},
     // The plotter's settings from the header; a rotated rectangle; a thermal without an X size.
     {"mentor-columns.lst",
      "Mentor",
      "Map=True",
+     "in.pho",
      "2 4 8",
      {"10 0 0.06 0.06", "11 2 0.04 0.06", "12 5 0.08 0.008 0.064 4 45",
       "13 14 0.1 1 <OVAL-0.05X0.03R0> 0.1 0.1 "}},
@@ -223,6 +238,7 @@ const std::vector<ListCase> listCases = {
     {"mentor-dcodes.lst",
      "Mentor",
      "Units=inches, Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.06 0.06", "11 2 0.06 0.04", "12 5 0.08 0.01 0.06 4 45", "13 0 0.08 0.04",
       "14 5 0.06 0.01 0.048 4 45", "15 0 0.05 0.05", "16 14 0.1 1 <HEXAGON-0.05X0.05> 0.1 0.1 ",
@@ -234,6 +250,7 @@ const std::vector<ListCase> listCases = {
     {"mentor-definitions.lst",
      "Mentor",
      "Units=inches",
+     "in.pho",
      "3 6 11",
      {"12 0 0.06 0", "13 2 0.05 0.03", "12 5 0.06 0.008 0.032 4 45", "13 5 0.05 0.012 0.05 4 45",
       "12 0 0.07 0"}},
@@ -242,6 +259,7 @@ const std::vector<ListCase> listCases = {
     {"optrotech.lst",
      "Optrotech",
      "Map=True",
+     "in.pho",
      "2 4 10",
      {"10 0 0.05 0",
       "11 0 0.0505 0",
@@ -270,26 +288,20 @@ const std::vector<ListCase> listCases = {
     {"optrotech-job-report.lst",
      "Optrotech",
      "Map=True",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 0 0.0505 0", "12 2 0.06 0.04"}},
     {"optrotech-columns.lst",
      "Optrotech",
      "Units=mils",
+     "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 3 0.1 0.05", "13 0 0.0505 0"}},
 };
 
 TEST(ReadersReportAndColumnLists, ListsGiveTheirRecords) {
-    for (const ListCase& test : listCases) {
-        SCOPED_TRACE(test.list);
-        const TempFolder folder;
-        const ConvertedList out = ConvertList(folder, ReadFixtureList(test.list), test.source, test.params);
-        EXPECT_TRUE(out.result) << out.messages;
-        EXPECT_EQ(out.gerberName, "in.pho");
-        EXPECT_EQ(out.format, test.format);
-        EXPECT_THAT(out.records, ElementsAreArray(test.records));
-        EXPECT_THAT(out.layers, ElementsAreArray(test.layers));
-    }
+    for (const ListCase& test : listCases)
+        ExpectListGivesItsRecords(test);
 }
 
 struct CountCase {
@@ -418,7 +430,7 @@ class PadsHeaderTest : public ConversionTest {
         const auto file = folder.Write("pads.lst", list);
         c.out.ApertureFilePath = file.string();
         c.input.InputFile = InputStream::Open(file.string());
-        c.units.UnitsIndex = 0;
+        c.units.UnitsIndex = Inches;
         EXPECT_TRUE(ReadApertureHeader(c, 40, false, false));
         return c.units.UnitsIndex;
     }

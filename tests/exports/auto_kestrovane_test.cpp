@@ -2,6 +2,7 @@
 // apertures, the one list beside it, the user's choice among several, and the refusals.
 
 #include "exports/auto_kestrovane.h"
+#include "common/widgets.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -43,13 +44,6 @@ constexpr const char* kParList =
     "STATIONNUMBER 1 LINEWIDTH 10 FLASHNUMBER D10 ;ROUND\n"
     "STATIONNUMBER 2 LINEWIDTH 20 FLASHNUMBER D11 ;ROUND\n"
     "STATIONNUMBER 3 LINEWIDTH 60 FLASHNUMBER D12 ;SQUARE\n";
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 class AutoKestrovaneTest : public ImportTest {
   protected:

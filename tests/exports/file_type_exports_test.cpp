@@ -2,6 +2,7 @@
 // each kind of file gets (or none), the type texts, and the settings text.
 
 #include "exports/file_type_exports.h"
+#include "common/widgets.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -27,13 +28,6 @@ constexpr const char* kExtendedGerber =
 // Neither its units nor its format: measured as 2 x 1 inches at 2.4.
 constexpr const char* kPlainDrill = "M48\nT01C0.020\n%\nT01\nX10000Y10000\nX30000Y20000\nM30\n";
 constexpr const char* kProse = "Permission is hereby granted, free of charge, to any person\n";
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 class FileTypeExportTest : public ::testing::Test {
   protected:

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/widgets.h"
 #include "conversion/source_table.h"
 #include "exports/import_fixture.h"
 #include "exports/kestrovane_export.h"
@@ -18,11 +19,6 @@ namespace kestrovane::testing {
 namespace {
 
 using KestrovaneExportTest = ImportTest;
-
-void Click(QAbstractButton* button) {
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 TEST_F(KestrovaneExportTest, ConvertsTheListThatTheParametersName) {
     const std::string list = WriteList("board.apr", kMilsList);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/temp_folder.h"
+#include "host_run.h"
 
 namespace kestrovane::testing {
 namespace {
@@ -38,12 +39,6 @@ constexpr const char* kSampleEnvironment =
     "15 5 0.07 0.008 0.056 4 45\r\n16 6 0.25 6\r\n17 8 0.05 0\r\n"
     "0\r\n1 1 1 CTRL24.TOP 0 1\r\n2 2 1 CTRL24.BOT 0 2\r\n3 3 1 CTRL24.SMT 0 3\r\n"
     "0\r\n18688 20736 20224\r\n1.0 1.0 0.0005\r\n0 0\r\n]\r\n";
-
-struct HostRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 struct ChildSetup {
     fs::path folder;            // the working directory

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "common/temp_folder.h"
+#include "host_run.h"
 
 namespace kestrovane::testing {
 namespace {
@@ -24,12 +22,6 @@ constexpr const char* kList =
     "D10 ROUND 10\r\n"
     "D11 RECTANGLE 60 40\r\n";
 
-struct HostRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // The host with the arguments, in the folder, without a display and with a settings store and a
 // temporary folder of its own.
 HostRun Host(const std::string& arguments, const TempFolder& folder) {
@@ -40,16 +32,7 @@ HostRun Host(const std::string& arguments, const TempFolder& folder) {
                                 "XDG_CONFIG_HOME='" + (folder.path() / "config").string() + "' TMPDIR='" +
                                 (folder.path() / "tmp").string() + "' '" + std::string(KESTROVANE_HOST) +
                                 "' " + arguments + " 2>'" + err.string() + "'";
-    HostRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    HostRun run = RunCommandLine(command);
     run.err = TempFolder::Read(err);
     return run;
 }

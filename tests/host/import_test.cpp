@@ -5,14 +5,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "common/temp_folder.h"
+#include "host_run.h"
 
 namespace kestrovane::testing {
 namespace {
@@ -25,27 +23,12 @@ constexpr const char* kBoardTable =
     "name\ttype\tlayer\tunits\tdigits\tzeros\tcoordinates\twidth\theight\tsource\n"
     "board.lst\tAPERTURE\t-\t-\t-\t-\t-\t-\t-\t";
 
-struct HostResult {
-    int status = -1;
-    std::string out;
-};
-
 // The host with the arguments, without a display; standard error is kept beside the output.
-HostResult Host(const std::string& arguments, const TempFolder& scratch) {
+HostRun Host(const std::string& arguments, const TempFolder& scratch) {
     const fs::path err = scratch.path() / "stderr.txt";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(KESTROVANE_HOST) + "' " +
                                 arguments + " 2>'" + err.string() + "'";
-    HostResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunCommandLine(command);
 }
 
 void ZipBoard(const fs::path& zip) {
@@ -73,7 +56,7 @@ std::size_t CountLines(const std::string& text) {
 
 TEST(HostImport, FolderAndItsZipPrintTheSameOrderedTable) {
     TempFolder scratch;
-    const HostResult folder = Host("import '" + kBoard.string() + "'", scratch);
+    const HostRun folder = Host("import '" + kBoard.string() + "'", scratch);
     EXPECT_EQ(folder.status, 0);
     EXPECT_EQ(folder.out.rfind(kBoardTable, 0), 0u) << folder.out;
     EXPECT_EQ(CountLines(folder.out), 5u);
@@ -82,7 +65,7 @@ TEST(HostImport, FolderAndItsZipPrintTheSameOrderedTable) {
 
     const fs::path zip = scratch.path() / "board.zip";
     ZipBoard(zip);
-    const HostResult archive = Host("import --quiet '" + zip.string() + "'", scratch);
+    const HostRun archive = Host("import --quiet '" + zip.string() + "'", scratch);
     EXPECT_EQ(archive.status, 0);
     EXPECT_EQ(archive.out, folder.out);
 }
@@ -97,7 +80,7 @@ TEST(HostImport, FailuresExitWithOne) {
 
 TEST(HostExplore, ListsTheRecognisedFiles) {
     TempFolder scratch;
-    const HostResult run = Host("explore '" + kBoard.string() + "'", scratch);
+    const HostRun run = Host("explore '" + kBoard.string() + "'", scratch);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "board.lst=APERTURE, bot.gbl=GERBER, drill.drl=NC-Excellon, top.gtl=GERBER\n");
 }

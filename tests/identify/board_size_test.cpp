@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <string>
 
 #include "conversion/errors.h"
@@ -18,6 +19,7 @@ namespace {
 using BoardSizeTest = MeasuringTest;
 
 TEST(NumberFormatFitTest, PowersOfTenAgainstTheReference) {
+    const double infinity = std::numeric_limits<double>::infinity();
     struct Case {
         double refX, refY, rawW, rawH;
         bool singleAxisLimit;
@@ -34,6 +36,8 @@ TEST(NumberFormatFitTest, PowersOfTenAgainstTheReference) {
         // No more than six decimals.
         {26, 26, 1e12, 1e12, true, -1, DBL_MAX},
         {26, 26, 26, 13, true, 0, 0},
+        // A reference without bound: the ratio is 0, and no exponent fits.
+        {infinity, infinity, 200000, 150000, true, -1, DBL_MAX},
     };
     for (const Case& k : cases) {
         const FormatFit fit = GuessNumberFormatFromExtents(k.refX, k.refY, k.rawW, k.rawH, k.singleAxisLimit);

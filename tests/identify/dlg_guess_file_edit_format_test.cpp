@@ -2,6 +2,7 @@
 // locking what the file states, Override and Reset, what each type shows), and its real window.
 
 #include "identify/dialogs/dlg_guess_file_edit_format.h"
+#include "common/widgets.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -41,13 +42,6 @@ constexpr const char* kPlainDrill =
     "X010000Y010000\n"
     "X030000Y020000\n"
     "M30\n";
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 // A click on a radio button's circle, where a person clicks it.
 void ClickRadio(QWidget& window, const char* name) {

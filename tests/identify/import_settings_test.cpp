@@ -2,6 +2,7 @@
 // context and the settings window.
 
 #include "identify/import_settings.h"
+#include "common/widgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -283,17 +284,6 @@ TEST_F(ImportSettingsTest, ScanContextResultsAndReset) {
 }
 
 // ---- The window ----
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-void Press(QWidget& window, QDialogButtonBox::StandardButton which) {
-    QTest::mouseClick(Child<QDialogButtonBox>(window, "buttons")->button(which), Qt::LeftButton);
-}
 
 TEST_F(ImportSettingsTest, WindowShowsTheStoredSettingsAndSavesOnOk) {
     StoreLimits("2", "20", 0);

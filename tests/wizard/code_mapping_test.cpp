@@ -13,6 +13,7 @@
 namespace kestrovane {
 namespace {
 
+using testing::Crlf;
 using testing::TempFolder;
 using Strings = std::vector<std::string>;
 

@@ -24,32 +24,17 @@
 #include <filesystem>
 #include <string>
 
+#include "common/widgets.h"
 #include "conversion/conversion.h"
 #include "wizard/wizard_fixture.h"
 
 namespace kestrovane::testing {
-
-template <typename T>
-T* Child(QWidget& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
 
 // A control of one page of the wizard ("CPage2" to "CPage6").
 template <typename T>
 T* PageChild(QWidget& wizard, const char* page, const char* name) {
     QWizardPage* p = Child<QWizardPage>(wizard, page);
     return p != nullptr ? Child<T>(*p, name) : nullptr;
-}
-
-inline void Click(QAbstractButton* button) {
-    ASSERT_NE(button, nullptr);
-    // A check box or radio button takes a click on its box or its text, not beside them.
-    if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr)
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    else
-        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 inline QWizard& AsWizard(QWidget& window) {
@@ -69,12 +54,6 @@ inline void Finish(QWidget& window) {
 inline std::string CurrentPage(QWidget& window) {
     QWizardPage* page = AsWizard(window).currentPage();
     return page != nullptr ? page->objectName().toStdString() : std::string();
-}
-
-inline void Press(QWidget& dialog, QDialogButtonBox::StandardButton which, const char* box = "buttons") {
-    QDialogButtonBox* buttons = Child<QDialogButtonBox>(dialog, box);
-    ASSERT_NE(buttons, nullptr);
-    Click(buttons->button(which));
 }
 
 // A driver of a message box: keeps its text and presses the button.

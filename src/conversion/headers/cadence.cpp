@@ -21,9 +21,7 @@
 namespace kestrovane {
 
 bool ReadCadenceHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
-    if (!keepUnits)
-        c.units.UnitsIndex = Mils;
+    PreselectDefaultUnits(c, keepUnits, Mils);
     std::uint8_t& flags = c.out.CurrentGerberFormat.flags;
     bool found = false;
     bool unitsSeen = false;

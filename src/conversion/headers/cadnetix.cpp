@@ -7,6 +7,7 @@
 // after the data format ends the header.
 
 #include "conversion/conversion.h"
+#include "conversion/header.h"
 #include "conversion/headers/alpha_c_to_hp_egs.h"
 #include "conversion/units.h"
 #include "support/line_input.h"
@@ -15,8 +16,7 @@
 namespace kestrovane {
 
 bool ReadCadnetixHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    if (!keepUnits)
-        c.units.UnitsIndex = 1;
+    PreselectDefaultUnits(c, keepUnits, Mils);
     LineInput& in = c.input;
     GerberFormat& format = c.out.CurrentGerberFormat;
     bool found = false;

@@ -38,9 +38,7 @@ bool IsTableHeading(const char* line) {
 }  // namespace
 
 bool ReadCadstarHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
-    if (!keepUnits)
-        c.units.UnitsIndex = Mils;
+    PreselectDefaultUnits(c, keepUnits, Mils);
     if (askUnits && !AskApertureUnits(c))
         return false;
     LineInput& in = c.input;

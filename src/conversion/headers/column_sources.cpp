@@ -32,7 +32,7 @@ bool AskWhenAsked(Conversion& c, bool askUnits) {
 // format lines among the first lines are read.
 bool ReadApSource23Header(Conversion& c, bool keepUnits, bool askUnits) {
     if (askUnits)
-        return PreselectDefaultUnitsAndAsk(c, keepUnits, true, 0);
+        return PreselectDefaultUnitsAndAsk(c, keepUnits, true, Inches);
     std::uint8_t& flags = c.out.CurrentGerberFormat.flags;
     while (ReadGuessLine(c)) {
         const std::string_view line(c.input.InputLine);
@@ -77,7 +77,7 @@ bool ReadApSource24Header(Conversion& c, bool /*keepUnits*/, bool askUnits) {
 //
 //     FORMAT- GERBER - ABSOLUTE - 2.4 - LEADING
 bool ReadApSource37Header(Conversion& c, bool keepUnits, bool askUnits) {
-    PreselectDefaultUnits(c, keepUnits, 1);
+    PreselectDefaultUnits(c, keepUnits, Mils);
     GerberFormat& format = c.out.CurrentGerberFormat;
     while (ReadInputLine(c.input) == 0) {
         char mode[81] = {};
@@ -102,7 +102,7 @@ bool ReadApSource37Header(Conversion& c, bool keepUnits, bool askUnits) {
 //     Output : Gerber , Absolute
 //     File name : Data = BOARD.GBR
 bool ReadApSource50Header(Conversion& c, bool keepUnits, bool askUnits) {
-    PreselectDefaultUnits(c, keepUnits, 6);
+    PreselectDefaultUnits(c, keepUnits, Millimetres);
     while (ReadInputLine(c.input) == 0) {
         char word[101] = {};
         char name[51] = {};

@@ -95,12 +95,11 @@ bool ReadConsultechHeader(Conversion& c, bool keepUnits, bool /*askUnits*/) {
         return false;
     if (std::strchr(in.InputLine, 'C') == nullptr) {
         ReportError(c, 5, in.InputLineNumber, in.InputLine, c.out.ApertureFilePath);
-        if (!keepUnits)
-            c.units.UnitsIndex = 1;
+        PreselectDefaultUnits(c, keepUnits, Mils);
         if (!AskApertureUnits(c))
             return false;
     } else {
-        SetUnitsIndex(c, 1);
+        SetUnitsIndex(c, Mils);
     }
     if (!IsQuietMode(c))
         ReadConsultechLayers(c);

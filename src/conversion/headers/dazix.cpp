@@ -3,12 +3,12 @@
 
 #include "conversion/conversion.h"
 #include "conversion/headers/layouts_and_columns.h"
+#include "conversion/source_table.h"
 
 namespace kestrovane {
 
 bool ReadDAZIXHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr ApertureSourceId dazix = 12;
-    return ReadDrillReportHeader(c, dazix, keepUnits, askUnits);
+    return ReadDrillReportHeader(c, source_ids::DAZIX, keepUnits, askUnits);
 }
 
 }  // namespace kestrovane

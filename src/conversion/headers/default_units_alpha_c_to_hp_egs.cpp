@@ -3,60 +3,42 @@
 // list of the same format), and the user is asked when the caller wants the units settled.
 
 #include "conversion/conversion.h"
+#include "conversion/header.h"
 #include "conversion/headers/alpha_c_to_hp_egs.h"
 #include "conversion/units.h"
 
 namespace kestrovane {
 
-namespace {
-
-constexpr unsigned Inches = 0;
-constexpr unsigned Mils = 1;
-constexpr unsigned TenthMils = 2;
-
-// The preselection alone: the index that the units question starts on. The scale stays.
-void PreselectUnits(Conversion& c, bool keepUnits, unsigned index) {
-    if (!keepUnits)
-        c.units.UnitsIndex = static_cast<std::uint8_t>(index);
-}
-
-bool PreselectAndAsk(Conversion& c, bool keepUnits, bool askUnits, unsigned index) {
-    PreselectUnits(c, keepUnits, index);
-    return !askUnits || AskApertureUnits(c);
-}
-
-}  // namespace
-
 bool ReadAssociatedDesignersHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadCAD3DHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadCAMBridgeHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, TenthMils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, TenthMils);
 }
 
 bool ReadDaystarHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadExcellonHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadEZBoardHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Mils);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 bool ReadHNSHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 bool ReadHoneywellHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    return PreselectAndAsk(c, keepUnits, askUnits, Inches);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 }  // namespace kestrovane

@@ -9,14 +9,6 @@
 
 namespace kestrovane {
 
-namespace {
-
-constexpr unsigned Inches = 0;
-constexpr unsigned Mils = 1;
-constexpr unsigned Millimetres = 6;
-
-}  // namespace
-
 bool ReadHyperEditHeader(Conversion& c, bool keepUnits, bool askUnits) {
     return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }

@@ -14,8 +14,6 @@ namespace kestrovane {
 
 namespace {
 
-constexpr unsigned Mils = 1;
-
 void SetFlag(GerberFormat& format, std::uint8_t flag, bool on) {
     if (on) {
         format.flags |= flag;
@@ -28,9 +26,7 @@ void SetFlag(GerberFormat& format, std::uint8_t flag, bool on) {
 
 // Protel and TraxMaker lists state no units: mils are offered first.
 bool ReadProtelHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    if (!keepUnits)
-        c.units.UnitsIndex = Mils;
-    return !askUnits || AskApertureUnits(c);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 // "ORV501" states its units and number format in one of two forms:
@@ -109,8 +105,7 @@ bool ReadUltiHeader(Conversion& c, bool /*keepUnits*/, bool /*askUnits*/) {
 //     ;Holesize 1. = 0.020000 PLATED INCH
 //     ;T2 Holesize 2. = 0.035000 Tolerance = 0.002 NONPLATED INCH
 bool ReadTAPHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    if (!keepUnits)
-        c.units.UnitsIndex = Mils;
+    PreselectDefaultUnits(c, keepUnits, Mils);
     LineInput& in = c.input;
     bool found = false;
     while (!found && ReadInputLine(in) == 0) {

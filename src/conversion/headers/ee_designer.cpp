@@ -38,7 +38,7 @@ bool ReadEEDesignerHeader(Conversion& c, bool keepUnits, bool askUnits) {
         if (known)
             return true;
     }
-    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, 1);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Mils);
 }
 
 }  // namespace kestrovane

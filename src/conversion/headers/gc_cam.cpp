@@ -7,7 +7,7 @@
 namespace kestrovane {
 
 bool ReadGCCAMHeader(Conversion& c, bool /*keepUnits*/, bool /*askUnits*/) {
-    SetUnitsIndex(c, 0);
+    SetUnitsIndex(c, Inches);
     return true;
 }
 

@@ -18,8 +18,6 @@
 namespace kestrovane {
 
 bool ReadHadcoHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr std::uint8_t Mils = 1;
-    constexpr std::uint8_t Centimetres = 5;
     PreselectDefaultUnits(c, keepUnits, Mils);
     bool found = false;
     while (!found && ReadInputLine(c.input) == 0) {

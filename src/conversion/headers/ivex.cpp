@@ -14,7 +14,6 @@
 namespace kestrovane {
 
 bool ReadIvexHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
     PreselectDefaultUnits(c, keepUnits, Mils);
     bool found = false;
     while (!found && ReadInputLine(c.input) == 0) {

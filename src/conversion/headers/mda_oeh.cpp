@@ -27,7 +27,6 @@
 namespace kestrovane {
 
 bool ReadMDAOEHHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
     PreselectDefaultUnits(c, keepUnits, Mils);
     GerberFormat& format = c.out.CurrentGerberFormat;
     bool found = false;

@@ -17,12 +17,6 @@ namespace kestrovane {
 
 namespace {
 
-constexpr unsigned Inches = 0;
-constexpr unsigned Mils = 1;
-constexpr unsigned ThousandthMils = 4;
-constexpr unsigned Centimetres = 5;
-constexpr unsigned Millimetres = 6;
-
 // The question at the end of a header that may have named the units.
 bool AskUnlessFound(Conversion& c, bool keepUnits, bool askUnits, bool found) {
     return AskUnitsIfNeeded(c, keepUnits, askUnits, found, c.units.UnitsIndex);

@@ -36,9 +36,7 @@ bool ReadApSource25Header(Conversion& c, bool keepUnits, bool askUnits) {
 
 // "Ap Source 39" states no units: inches are offered first.
 bool ReadApSource39Header(Conversion& c, bool keepUnits, bool askUnits) {
-    if (!keepUnits)
-        c.units.UnitsIndex = 0;
-    return !askUnits || AskApertureUnits(c);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 // "Ap Source 51" states its Gerber format and the files it belongs to, but not its units (mils
@@ -54,9 +52,7 @@ bool ReadApSource39Header(Conversion& c, bool keepUnits, bool askUnits) {
 //     TOP.GBR         Top copper
 //     BOTTOM.GBR      Bottom copper
 bool ReadApSource51Header(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
-    if (!keepUnits)
-        c.units.UnitsIndex = Mils;
+    PreselectDefaultUnits(c, keepUnits, Mils);
     LineInput& in = c.input;
     while (ReadInputLine(in) == 0) {
         const char* line = in.InputLine;

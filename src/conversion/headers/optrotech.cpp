@@ -23,9 +23,7 @@
 namespace kestrovane {
 
 bool ReadOptrotechHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
-    if (!keepUnits)
-        c.units.UnitsIndex = Mils;
+    PreselectDefaultUnits(c, keepUnits, Mils);
     LineInput& in = c.input;
     bool found = false;
     while (ReadInputLine(in) == 0) {

@@ -17,7 +17,7 @@
 namespace kestrovane {
 
 bool ReadDrillReportHeader(Conversion& c, ApertureSourceId source, bool keepUnits, bool askUnits) {
-    PreselectDefaultUnits(c, keepUnits, 0);
+    PreselectDefaultUnits(c, keepUnits, Inches);
     if (!askUnits)
         return true;
     return ReadDrillReportUnits(c, source) || AskApertureUnits(c);

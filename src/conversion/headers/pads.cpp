@@ -47,8 +47,6 @@ void AppendNumberedLayer(Conversion& c, unsigned index, const char* name) {
 }  // namespace
 
 bool ReadPadsHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
-    constexpr unsigned Millimetres = 6;
     LineInput& in = c.input;
     if (!keepUnits) {
         c.units.UnitsIndex = Mils;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "conversion/conversion.h"
+#include "conversion/header.h"
 #include "conversion/headers/report_and_column_lists.h"
 #include "conversion/units.h"
 #include "support/line_input.h"
@@ -19,7 +20,6 @@
 namespace kestrovane {
 
 bool ReadPcadHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
     // The count a wheel list shows when it states none: the wheel's own size.
     constexpr unsigned UnstatedApertureCount = 255;
     LineInput& in = c.input;
@@ -45,8 +45,7 @@ bool ReadPcadHeader(Conversion& c, bool keepUnits, bool askUnits) {
     if (!askUnits)
         return true;
     if (!found) {
-        if (!keepUnits)
-            c.units.UnitsIndex = Mils;
+        PreselectDefaultUnits(c, keepUnits, Mils);
         if (!AskApertureUnits(c))
             return false;
     }

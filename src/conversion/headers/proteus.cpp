@@ -15,7 +15,6 @@
 namespace kestrovane {
 
 bool ReadProteusHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
     PreselectDefaultUnits(c, keepUnits, Mils);
     GerberFormat& format = c.out.CurrentGerberFormat;
     bool found = false;

@@ -54,7 +54,7 @@ bool ReadTangoFormatOption(Conversion& c, const char* line) {
 
 bool ReadTangoHeader(Conversion& c, bool keepUnits, bool askUnits) {
     constexpr int OptionLines = 10;
-    PreselectDefaultUnits(c, keepUnits, 1);
+    PreselectDefaultUnits(c, keepUnits, Mils);
     bool found = false;
     int optionsLeft = 0;
     while (ReadInputLine(c.input) == 0) {

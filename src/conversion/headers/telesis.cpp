@@ -2,15 +2,14 @@
 // the caller wants the units settled.
 
 #include "conversion/conversion.h"
+#include "conversion/header.h"
 #include "conversion/headers/multi_line_and_drill_tools.h"
 #include "conversion/units.h"
 
 namespace kestrovane {
 
 bool ReadTelesisHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    if (!keepUnits)
-        c.units.UnitsIndex = 0;
-    return !askUnits || AskApertureUnits(c);
+    return PreselectDefaultUnitsAndAsk(c, keepUnits, askUnits, Inches);
 }
 
 }  // namespace kestrovane

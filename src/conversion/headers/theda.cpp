@@ -19,8 +19,6 @@
 namespace kestrovane {
 
 bool ReadThedaHeader(Conversion& c, bool /*keepUnits*/, bool /*askUnits*/) {
-    constexpr unsigned Inches = 0;
-    constexpr unsigned Millimetres = 6;
     while (ReadInputLine(c.input) == 0) {
         const std::string_view line(c.input.InputLine);
         char word[101] = {};

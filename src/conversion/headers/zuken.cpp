@@ -24,10 +24,7 @@
 namespace kestrovane {
 
 bool ReadZukenHeader(Conversion& c, bool keepUnits, bool askUnits) {
-    constexpr unsigned Mils = 1;
-    constexpr unsigned ThousandthMils = 4;
-    if (!keepUnits)
-        c.units.UnitsIndex = ThousandthMils;
+    PreselectDefaultUnits(c, keepUnits, ThousandthMils);
     LineInput& in = c.input;
     GerberFormat& format = c.out.CurrentGerberFormat;
     bool found = false;

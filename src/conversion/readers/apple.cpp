@@ -38,9 +38,7 @@ bool ReadAppleLine(Conversion& c) {
             SquareKeepY(c);
             break;
         default:
-            ReportUnrecognizedShape(c);
-            a.y = NextNumber(c.input);
-            EmitCustomByName(c);
+            TakeUnknownPathWithNextNumber(c);
             break;
     }
     return false;

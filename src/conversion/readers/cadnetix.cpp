@@ -66,11 +66,7 @@ bool ReadCadnetixLine(Conversion& c) {
     if (!ValidateDCode(c, true))
         return false;
     SizesFromText(c, a.shapeWord);
-    if (FindShapeWord(a.shapeWord, words, 2) < 0) {
-        CadnetixUnknownShape(c);
-        return false;
-    }
-    EmitByShapeWord(c, words, 2);
+    EmitByShapeWord(c, words, 2, CadnetixUnknownShape);
     return false;
 }
 

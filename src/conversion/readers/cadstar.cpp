@@ -33,6 +33,7 @@
 #include "conversion/readers/dcode_table.h"
 #include "conversion/readers/multi_line_and_drill_tools.h"
 #include "conversion/readers/own_recovery_point.h"
+#include "conversion/readers/shape_helpers.h"
 #include "platform/message_box.h"
 #include "support/line_input.h"
 #include "support/parameter_list.h"
@@ -115,12 +116,10 @@ double OrientationDegrees(const char* text) {
 // hole as size Y).
 int ShapeOfWord(Conversion& c) {
     static constexpr const char* words[] = {"CIRCUL", "SQUARE", "RECTAN", "OBROUN", "ANNULU", nullptr};
-    const int index = FindStringNoCaseN(Current(c).shapeWord, words, 6);
+    const int index = LookupShapeWord(c, words, 6);
     if (index < 0) {
-        ReportUnrecognizedShape(c);
         return UnknownShape;
     }
-    ++c.out.RecognizedApertureCount;
     return index == 4 ? 0 : index;
 }
 
@@ -128,12 +127,10 @@ int ShapeOfWord(Conversion& c) {
 int ShapeOfCode(Conversion& c) {
     static constexpr const char* codes[] = {"1",   "2",   "6",   "0",   "5",   "4",   "3",   "7",    "CIR",
                                             "SQU", "REC", "FIN", "ANN", "BUL", "DIA", "OCT", nullptr};
-    const int index = FindStringNoCaseN(Current(c).shapeWord, codes, 1);
+    const int index = LookupShapeWord(c, codes, 1);
     if (index < 0) {
-        ReportUnrecognizedShape(c);
         return UnknownShape;
     }
-    ++c.out.RecognizedApertureCount;
     return index;
 }
 

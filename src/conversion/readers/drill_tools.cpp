@@ -22,16 +22,6 @@ Aperture& Current(Conversion& c) {
     return c.out.CurrentAperture;
 }
 
-// A plated tool of diameter x, counted, when its number is 1 to 255.
-void EmitNumberedTool(Conversion& c, std::uint32_t tool) {
-    if (tool >= 1 && tool <= 255) {
-        ++c.out.RecognizedApertureCount;
-        EmitTool(c, 'Y', tool);
-    } else {
-        ++c.out.UnrecognizedApertureCount;
-    }
-}
-
 // The shape words of Protel and TraxMaker, compared on 6 characters (a shorter entry only with a
 // word of its own length). EmitProtelShape knows them by their index.
 constexpr const char* ProtelShapeWords[] = {"circul", "roundr", "rectan", "square", "relief",

@@ -130,12 +130,7 @@ bool ReadEagleTool(Conversion& c) {
     // A size with its unit is in the output unit already, and the tool emitter scales again.
     if (unit != 0)
         a.x /= c.units.UnitsScale;
-    if (tool >= 1 && tool <= 255) {
-        ++c.out.RecognizedApertureCount;
-        EmitTool(c, 'Y', tool);
-    } else {
-        ++c.out.UnrecognizedApertureCount;
-    }
+    EmitNumberedTool(c, tool);
     return true;
 }
 

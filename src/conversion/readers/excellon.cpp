@@ -16,27 +16,13 @@
 namespace kestrovane {
 
 bool ReadExcellonLine(Conversion& c) {
-    static constexpr const char* words[] = {"circle", "rectan"};
+    static constexpr ShapeWord words[] = {{"circle", Circle}, {"rectan", Rectangle}};
     Aperture& a = c.out.CurrentAperture;
     if (Scan(c.input.InputLine, " %u %80s %80s", a.dcode, a.shapeWord, a.word2) != 3)
         return false;
     SizesFromText(c, a.word2);
-    switch (FindStringNoCaseN(a.shapeWord, words, 6)) {
-        case 0:
-            ++c.out.RecognizedApertureCount;
-            Circle(c);
-            break;
-        case 1:
-            ++c.out.RecognizedApertureCount;
-            Rectangle(c);
-            break;
-        default:
-            // An unknown shape is named by the first and third numbers of its size text.
-            ReportUnrecognizedShape(c);
-            a.y = NextNumber(c.input);
-            EmitCustomByName(c);
-            break;
-    }
+    // An unknown shape is named by the first and third numbers of its size text.
+    EmitByShapeWord(c, words, 6, TakeUnknownPathWithNextNumber);
     return false;
 }
 

@@ -34,13 +34,6 @@ namespace kestrovane {
 
 namespace {
 
-void SquareOfOneSize(Conversion& c) {
-    Aperture& a = c.out.CurrentAperture;
-    if (a.y == a.x)
-        a.y = 0;
-    EmitShapeKeepY(c, ApertureShapeCode::Square);
-}
-
 // The shapes of a GAP list, by their first five letters.
 constexpr ShapeWord GapWords[] = {
     {"Round", CircleOfOneSize},  {"Squar", SquareOfOneSize}, {"Recta", RectangleKeepY},
@@ -80,13 +73,11 @@ bool ReadGapCustomRow(Conversion& c) {
         static constexpr const char* words[] = {"ROUND", "SQUAR", "RECTA", "OBLON",
                                                 "THERM", "TARGE", "OCTAG", "DONUT"};
         enum { Round, Squar, Recta, Oblon, Therm, Targe, Octag, Donut };
-        const int index = FindStringNoCaseN(a.shapeWord, words, 5);
+        const int index = LookupShapeWord(c, words, 5);
         if (index < 0) {
-            ReportUnrecognizedShape(c);
             EmitCustomByNameRotated(c, rotation);
             return true;
         }
-        ++c.out.RecognizedApertureCount;
         switch (index) {
             case Recta:
             case Oblon:

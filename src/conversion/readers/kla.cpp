@@ -35,12 +35,7 @@ bool ReadKLALine(Conversion& c) {
             break;
         case 'r':
             ++c.out.RecognizedApertureCount;
-            if (a.x == a.y) {
-                a.y = 0;
-                SquareKeepY(c);
-            } else {
-                RectangleKeepY(c);
-            }
+            RectangleKeepY(c);
             break;
         case 't': {
             const double gap = NextNumber(c.input);

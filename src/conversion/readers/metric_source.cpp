@@ -59,9 +59,7 @@ std::uint32_t TargetKind(unsigned shapeNumber) {
 }  // namespace
 
 bool ReadMetricSourceLine(Conversion& c) {
-    static constexpr ShapeWord words[] = {
-        {"C", nullptr}, {"SQAR", nullptr}, {"THER", nullptr}, {"TARG", nullptr}, {"SYMB", nullptr},
-    };
+    static constexpr const char* words[] = {"C", "SQAR", "THER", "TARG", "SYMB"};
     Aperture& a = c.out.CurrentAperture;
     a.y = 0;
     unsigned index = 0;
@@ -76,12 +74,9 @@ bool ReadMetricSourceLine(Conversion& c) {
     a.x = std::fabs(SafeStrtod(sizeText));
     if (!ValidateDCode(c, true))
         return false;
-    const int word = FindShapeWord(a.shapeWord, words, 4);
-    if (word < 0) {
-        TakeUnknownPath(c);
+    const int word = RecognizeShapeWord(c, words, 4);
+    if (word < 0)
         return false;
-    }
-    ++c.out.RecognizedApertureCount;
     switch (word) {
         case CircleWord:
             CircleKeepY(c);

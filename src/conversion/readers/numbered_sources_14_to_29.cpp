@@ -276,12 +276,7 @@ bool ReadApSource22Line(Conversion& c) {
             Circle(c);
             break;
         case 2:
-            if (a.x == a.y) {
-                a.y = 0;
-                Square(c);
-            } else {
-                Rectangle(c);
-            }
+            Rectangle(c);
             break;
         case 3:
             a.x /= 100;

@@ -267,18 +267,8 @@ bool ReadApSource38Line(Conversion& c) {
 //        4   13  DONUT      80x40
 bool ReadApSource40Line(Conversion& c) {
     static constexpr ShapeWord words[] = {
-        {"ROUN", CircleOfOneSize},
-        {"SQUA",
-         [](Conversion& conversion) {
-             Aperture& a = conversion.out.CurrentAperture;
-             if (a.y == a.x)
-                 a.y = 0;
-             SquareKeepY(conversion);
-         }},
-        {"RECT", RectangleKeepY},
-        {"OBLO", ObroundKeepY},
-        {"TARG", EmitTarget},
-        {"THER", DefaultThermal},
+        {"ROUN", CircleOfOneSize}, {"SQUA", SquareOfOneSize}, {"RECT", RectangleKeepY},
+        {"OBLO", ObroundKeepY},    {"TARG", EmitTarget},      {"THER", DefaultThermal},
         {"DONU", CircleOfOneSize},
     };
     Aperture& a = c.out.CurrentAperture;
@@ -423,13 +413,11 @@ bool ReadApSource46Line(Conversion& c) {
         Scan(line, "%*d %u %*s %80s Width: %lf Angle: %lf Height: %lf", a.dcode, a.shapeWord, a.x, a.z, a.y);
     if (n < 3 || n > 5)
         return false;
-    const int index = FindStringNoCaseN(a.shapeWord, words, 5);
+    const int index = LookupShapeWord(c, words, 5);
     if (index < 0) {
-        ReportUnrecognizedShape(c);
         EmitCustomByNameRotated(c, ApSource46Angle(c));
         return false;
     }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case Round:
             Circle(c);

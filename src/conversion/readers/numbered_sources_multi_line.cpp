@@ -20,6 +20,7 @@
 #include "conversion/readers/gerber_rewrite.h"
 #include "conversion/readers/multi_line_and_drill_tools.h"
 #include "conversion/readers/own_recovery_point.h"
+#include "conversion/readers/shape_helpers.h"
 #include "conversion/readers/shape_words.h"
 #include "conversion/units.h"
 #include "support/line_input.h"
@@ -69,12 +70,7 @@ void ReadApSource17Row(Conversion& c, DCodeTable& table) {
                              (a.dcode >= 4 && a.dcode <= 9 && c.emit.DCodes4Thru9Allowed != 0);
         if (!allowed)
             return;
-        const int code = FindStringNoCaseN(a.shapeWord, words, 4);
-        if (code < 0) {
-            ReportUnrecognizedShape(c);
-        } else {
-            ++c.out.RecognizedApertureCount;
-        }
+        const int code = LookupShapeWord(c, words, 4);
         if (!CheckDuplicateDCode(c, table[a.dcode], static_cast<std::uint32_t>(code))) {
             TakeBackDefinitionCount(c, code);
             return;
@@ -247,16 +243,6 @@ struct ApSource39Definitions {
     std::vector<TargetDefinition> targets;
 };
 
-// Of several definitions of one name, the last in the file counts.
-template <typename Definition>
-const Definition* FindDefinition(const std::vector<Definition>& definitions, std::string_view name) {
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-        if (it->name == name)
-            return &*it;
-    }
-    return nullptr;
-}
-
 ApSource39Definitions ReadApSource39Definitions(Conversion& c) {
     ApSource39Definitions definitions;
     LineInput& in = c.input;
@@ -287,13 +273,11 @@ void ReadApSource39Row(Conversion& c, const ApSource39Definitions& definitions) 
     a.y = 0;
     if (Scan(line, " %*u %80s %lf %lf D%u", a.shapeWord, a.x, a.rotation, a.dcode) == 4 ||
         Scan(line, " %*u %80s %lf x %lf %lf D%u", a.shapeWord, a.x, a.y, a.rotation, a.dcode) == 5) {
-        const int index = FindStringNoCaseN(a.shapeWord, words, 4);
+        const int index = LookupShapeWord(c, words, 4);
         if (index < 0) {
-            ReportUnrecognizedShape(c);
             EmitCustomByNameRotated(c, RoundHalfAway(a.rotation));
             return;
         }
-        ++c.out.RecognizedApertureCount;
         switch (index) {
             case 1:  // SQUA
                 EmitShape(c, ApertureShapeCode::Square);
@@ -311,7 +295,7 @@ void ReadApSource39Row(Conversion& c, const ApSource39Definitions& definitions) 
     if (Scan(line, " %*u %80s ( ) %lf D%u", a.shapeWord, a.rotation, a.dcode) != 3)
         return;
     if (BeginsWith(a.shapeWord, "TR")) {
-        if (const ThermalDefinition* thermal = FindDefinition(definitions.thermals, a.shapeWord)) {
+        if (const ThermalDefinition* thermal = FindLastDefinition(definitions.thermals, a.shapeWord)) {
             ++c.out.RecognizedApertureCount;
             a.x = thermal->x;
             a.y = thermal->y;
@@ -320,7 +304,7 @@ void ReadApSource39Row(Conversion& c, const ApSource39Definitions& definitions) 
             return;
         }
     } else if (BeginsWith(a.shapeWord, "TGT")) {
-        if (const TargetDefinition* target = FindDefinition(definitions.targets, a.shapeWord)) {
+        if (const TargetDefinition* target = FindLastDefinition(definitions.targets, a.shapeWord)) {
             ++c.out.RecognizedApertureCount;
             a.x = target->x;
             EmitTarget(c);

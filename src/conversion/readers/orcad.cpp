@@ -23,6 +23,7 @@
 #include "conversion/emitters.h"
 #include "conversion/errors.h"
 #include "conversion/readers/layouts_and_columns.h"
+#include "conversion/readers/shape_helpers.h"
 #include "conversion/readers/shape_words.h"
 #include "support/line_input.h"
 #include "support/scan.h"
@@ -73,13 +74,11 @@ void ReadOrcadDCodeRow(Conversion& c) {
              rotation) != 5 ||
         !ValidateDCode(c, true))
         return;
-    const int word = FindStringNoCaseN(a.shapeWord, words, 3);
+    const int word = LookupShapeWord(c, words, 3);
     if (word < 0) {
-        ReportUnrecognizedShape(c);
         EmitCustomByNameRotated(c, rotation);
         return;
     }
-    ++c.out.RecognizedApertureCount;
     switch (word) {
         case ROU:
             a.y = 0;

@@ -76,12 +76,7 @@ void ReadPadsToolLine(Conversion& c, const char* text) {
     unsigned tool = 0;
     const int fields = Scan(text, "%u %lf", tool, c.out.CurrentAperture.x);
     if (fields == 2) {
-        if (tool >= 1 && tool <= 255) {
-            ++c.out.RecognizedApertureCount;
-            EmitTool(c, 'Y', tool);
-        } else {
-            ++c.out.UnrecognizedApertureCount;
-        }
+        EmitNumberedTool(c, tool);
     } else if (fields == 1) {
         ReportSyntaxError(c);
     }

@@ -108,14 +108,12 @@ void EmitPcadColumnShape(Conversion& c) {
     static constexpr const char* words[] = {"Ellipse     ", "Rounded Rect", "Rectangle   ", "Oval        "};
     enum { Ellipse, RoundedRect, Rectangle, Oval };
     Aperture& a = c.out.CurrentAperture;
-    const int index = FindStringNoCaseN(a.shapeWord, words, 12);
+    const int index = LookupShapeWord(c, words, 12);
     if (index < 0) {
-        ReportUnrecognizedShape(c);
         BlanksToUnderscores(a.shapeWord);
         EmitCustomByNameRotated(c, RoundHalfAway(a.rotation));
         return;
     }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case Ellipse:
             if (a.x == a.y) {

@@ -18,11 +18,6 @@ Aperture& Current(Conversion& c) {
     return c.out.CurrentAperture;
 }
 
-void ZeroYWhenEqual(Aperture& a) {
-    if (a.y == a.x)
-        a.y = 0;
-}
-
 }  // namespace
 
 int LookupShapeWord(Conversion& c, TextTable table, unsigned n) {
@@ -47,13 +42,11 @@ void ReportSyntaxError(Conversion& c) {
 void EmitMentorShape(Conversion& c, int rotation) {
     static constexpr const char* words[] = {"CIR", "DON", "REC"};
     Aperture& a = Current(c);
-    const int index = FindStringNoCaseN(a.shapeWord, words, 3);
+    const int index = LookupShapeWord(c, words, 3);
     if (index < 0) {
-        ReportUnrecognizedShape(c);
         EmitCustomByNameRotated(c, rotation);
         return;
     }
-    ++c.out.RecognizedApertureCount;
     if (index == 2) {  // REC
         ApplyRotationSwapInt(c, rotation);
         EmitShapeKeepY(c, ApertureShapeCode::Rectangle);
@@ -145,13 +138,11 @@ void EmitPcadShape(Conversion& c, int rotation) {
     if (!ValidateDCode(c, true))
         return;
     Aperture& a = Current(c);
-    const int index = FindStringNoCaseN(a.shapeWord, words, 3);
+    const int index = LookupShapeWord(c, words, 3);
     if (index < 0) {
-        ReportUnrecognizedShape(c);
         EmitCustomByNameRotated(c, rotation);
         return;
     }
-    ++c.out.RecognizedApertureCount;
     switch (index) {
         case ROU:
             EmitShapeKeepY(c, ApertureShapeCode::Circle);
@@ -245,8 +236,7 @@ void EmitThedaShape(Conversion& c) {
     switch (index) {
         case ROUN:
         case DONU:  // a donut keeps its inner size as Y
-            ZeroYWhenEqual(a);
-            EmitShapeKeepY(c, ApertureShapeCode::Circle);
+            CircleOfOneSize(c);
             return;
         case SQUA:
         case RECT:
@@ -280,12 +270,10 @@ void EmitThedaShape(Conversion& c) {
             EmitShapeKeepY(c, ApertureShapeCode::Obround);
             return;
         case OCTA:
-            ZeroYWhenEqual(a);
-            EmitShapeKeepY(c, ApertureShapeCode::Octagon);
+            OctagonOfOneSize(c);
             return;
         default:  // DIAM
-            ZeroYWhenEqual(a);
-            EmitShapeKeepY(c, ApertureShapeCode::Diamond);
+            DiamondOfOneSize(c);
             return;
     }
 }
@@ -325,33 +313,15 @@ void EmitZukenShape(Conversion& c, int index, int angle) {
 }
 
 void EmitApSource33Shape(Conversion& c) {
-    static constexpr const char* words[] = {"Round", "Squar", "Targe", "Therm"};
-    Aperture& a = Current(c);
-    if (std::strncmp(a.shapeWord, "---", 3) == 0)
+    static constexpr ShapeWord words[] = {
+        {"Round", CircleOfOneSize},
+        {"Squar", RectangleKeepY},
+        {"Targe", EmitTarget},
+        {"Therm", DefaultThermalKeepGapRule},
+    };
+    if (std::strncmp(Current(c).shapeWord, "---", 3) == 0)
         return;  // an empty column
-    const int index = RecognizeShapeWord(c, words, 5);
-    if (index < 0)
-        return;
-    switch (index) {
-        case 0:  // Round
-            ZeroYWhenEqual(a);
-            EmitShapeKeepY(c, ApertureShapeCode::Circle);
-            return;
-        case 1:  // Squar
-            if (a.x == a.y) {
-                a.y = 0;
-                EmitShapeKeepY(c, ApertureShapeCode::Square);
-            } else {
-                EmitShapeKeepY(c, ApertureShapeCode::Rectangle);
-            }
-            return;
-        case 2:  // Targe
-            EmitTarget(c);
-            return;
-        default:  // Therm
-            DefaultThermalKeepGapRule(c);
-            return;
-    }
+    EmitByShapeWord(c, words, 5);
 }
 
 bool ScanApSource16Column(Conversion& c, const char* text) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "conversion/conversion.h"
 #include "support/string_util.h"
@@ -39,6 +40,17 @@ void CopyWord(char (&to)[N], std::string_view from) {
     const std::size_t n = std::min(from.size(), N - 1);
     std::memmove(to, from.data(), n);
     to[n] = '\0';
+}
+
+// The definition of `name` among the definitions a list gave first (any record with a `name`):
+// of several definitions of one name, the last in the file counts. Null when there is none.
+template <typename Definition>
+const Definition* FindLastDefinition(const std::vector<Definition>& definitions, std::string_view name) {
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+        if (it->name == name)
+            return &*it;
+    }
+    return nullptr;
 }
 
 // One unrecognised aperture more and error 5 (syntax error) for the current line.

@@ -62,6 +62,11 @@ void CircleOfOneSize(Conversion& c) {
         Current(c).y = 0;
     CircleKeepY(c);
 }
+void SquareOfOneSize(Conversion& c) {
+    if (Current(c).y == Current(c).x)
+        Current(c).y = 0;
+    SquareKeepY(c);
+}
 void DiamondOfOneSize(Conversion& c) {
     if (Current(c).y == Current(c).x)
         Current(c).y = 0;
@@ -107,9 +112,13 @@ int FindShapeWord(const char* word, std::span<const ShapeWord> words, unsigned n
 }
 
 int EmitByShapeWord(Conversion& c, std::span<const ShapeWord> words, unsigned n) {
+    return EmitByShapeWord(c, words, n, TakeUnknownPath);
+}
+
+int EmitByShapeWord(Conversion& c, std::span<const ShapeWord> words, unsigned n, ShapeAction unknown) {
     const int index = FindShapeWord(Current(c).shapeWord, words, n);
     if (index < 0) {
-        TakeUnknownPath(c);
+        unknown(c);
         return -1;
     }
     const ShapeWord& entry = words[static_cast<std::size_t>(index)];
@@ -139,6 +148,11 @@ int EmitByShapeWordDChecked(Conversion& c, std::span<const ShapeWord> words, uns
 void TakeUnknownPath(Conversion& c) {
     ReportUnrecognizedShape(c);
     EmitCustomByName(c);
+}
+
+void TakeUnknownPathWithNextNumber(Conversion& c) {
+    Current(c).y = NextNumber(c.input);
+    TakeUnknownPath(c);
 }
 
 void TakeUnknownPathNamed(Conversion& c, std::string_view name) {

@@ -61,6 +61,7 @@ void BlankKeepY(Conversion& c);
 // ---- Shapes of one size: size Y := 0 when it equals size X, then the shape keeping Y ----
 
 void CircleOfOneSize(Conversion& c);
+void SquareOfOneSize(Conversion& c);
 void DiamondOfOneSize(Conversion& c);
 void OctagonOfOneSize(Conversion& c);
 
@@ -84,6 +85,8 @@ int FindShapeWord(const char* word, std::span<const ShapeWord> words, unsigned n
 // (ReportUnrecognizedShape, then EmitCustomByName). Present: counted (unless the entry says not)
 // and the entry's action. The index of the entry, or -1.
 int EmitByShapeWord(Conversion& c, std::span<const ShapeWord> words, unsigned n);
+// The same for a list with an unknown path of its own: `unknown` runs for an absent word.
+int EmitByShapeWord(Conversion& c, std::span<const ShapeWord> words, unsigned n, ShapeAction unknown);
 // The same for a list whose D codes are checked: the D code must pass ValidateDCode first, or
 // the line yields nothing (-2; the validator has reported it).
 int EmitByShapeWordDChecked(Conversion& c, std::span<const ShapeWord> words, unsigned n);
@@ -98,6 +101,9 @@ int RecognizeShapeWord(Conversion& c, TextTable words, unsigned n);
 
 // The unknown path: ReportUnrecognizedShape, then EmitCustomByName.
 void TakeUnknownPath(Conversion& c);
+// The unknown path of a list whose size text goes on: size Y := the next number of the size text
+// (NextNumber), then ReportUnrecognizedShape and EmitCustomByName.
+void TakeUnknownPathWithNextNumber(Conversion& c);
 // ReportUnrecognizedShape, then, when MapUnrecognized is set, a custom record of the first 27
 // characters of name.
 void TakeUnknownPathNamed(Conversion& c, std::string_view name);

@@ -79,13 +79,9 @@ bool ReadSunLine(Conversion& c) {
     if (Scan(c.input.InputLine, "D%u %*d %80s", a.dcode, a.shapeWord) != 2)
         return false;
     SizesFromText(c, a.shapeWord);
-    const int index = FindShapeWord(a.shapeWord, words, 2);
-    if (index < 0) {
-        TakeUnknownPathNamed(c, a.shapeWord);
-        return false;
-    }
-    ++c.out.RecognizedApertureCount;
-    words[static_cast<std::size_t>(index)].action(c);
+    EmitByShapeWord(c, words, 2, [](Conversion& conversion) {
+        TakeUnknownPathNamed(conversion, conversion.out.CurrentAperture.shapeWord);
+    });
     return false;
 }
 

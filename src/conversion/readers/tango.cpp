@@ -64,12 +64,7 @@ void ReadTangoRow(Conversion& c) {
     a.z = 0;
     unsigned tool = 0;
     if (Scan(line, " T%u %lf", tool, a.x) == 2) {
-        if (tool >= 1 && tool <= 255) {
-            ++c.out.RecognizedApertureCount;
-            EmitTool(c, 'Y', tool);
-        } else {
-            ++c.out.UnrecognizedApertureCount;
-        }
+        EmitNumberedTool(c, tool);
         return;
     }
     if (Scan(line, "\"D%u\",\"%80[^\"]\",\"%lf\",\"%lf\",\"%lf", a.dcode, a.shapeWord, a.x, a.y, a.z) == 5) {

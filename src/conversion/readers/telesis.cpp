@@ -56,15 +56,6 @@ FlashDefinitions ReadFlashDefinitions(Conversion& c) {
     return definitions;
 }
 
-// The definition of a name, the last one when there are several; null when there is none.
-const FlashDefinition* FindFlash(const FlashDefinitions& definitions, std::string_view name) {
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-        if (it->name == name)
-            return &*it;
-    }
-    return nullptr;
-}
-
 // A flash whose name or definition is unknown: not a recognised aperture after all.
 void FlashUnknown(Conversion& c) {
     Aperture& a = Current(c);
@@ -75,7 +66,7 @@ void FlashUnknown(Conversion& c) {
 
 void EmitFlash(Conversion& c, const FlashDefinitions& definitions) {
     Aperture& a = Current(c);
-    const FlashDefinition* flash = FindFlash(definitions, a.word2);
+    const FlashDefinition* flash = FindLastDefinition(definitions, a.word2);
     if (flash == nullptr) {
         FlashUnknown(c);
         return;

@@ -48,13 +48,7 @@ void BlankCharactersAboveZ(LineInput& in) {
 
 // Counts a word of the table (an unknown one is reported) and writes the shape.
 void EmitZukenWord(Conversion& c, unsigned n, int angle) {
-    const int index = FindStringNoCaseN(c.out.CurrentAperture.shapeWord, ZukenWords, n);
-    if (index < 0) {
-        ReportUnrecognizedShape(c);
-    } else {
-        ++c.out.RecognizedApertureCount;
-    }
-    EmitZukenShape(c, index, angle);
+    EmitZukenShape(c, LookupShapeWord(c, ZukenWords, n), angle);
 }
 
 void ReadZukenPhotoTable(Conversion& c) {
@@ -77,14 +71,8 @@ void ReadZukenDrillTable(Conversion& c) {
     while (ReadInputLine(in) == 0) {
         BlankCharactersAboveZ(in);
         unsigned tool = 0;
-        if (Scan(in.InputLine, " T%u %lf", tool, c.out.CurrentAperture.x) != 2)
-            continue;
-        if (tool >= 1 && tool <= 255) {
-            ++c.out.RecognizedApertureCount;
-            EmitTool(c, 'Y', tool);
-        } else {
-            ++c.out.UnrecognizedApertureCount;
-        }
+        if (Scan(in.InputLine, " T%u %lf", tool, c.out.CurrentAperture.x) == 2)
+            EmitNumberedTool(c, tool);
     }
 }
 

@@ -452,7 +452,7 @@ struct CDlgImportDirectory::Window : QObject {
         const ImportColumnWidths widths =
             ComputeColumnWidths(ui.importList->viewport()->width(), ui.doNotImportList->viewport()->width(),
                                 ui.otherList->viewport()->width());
-        const auto fit = [](QTreeWidget* list, std::vector<int> shares) {
+        const auto fit = [](QTreeWidget* list, const std::vector<int>& shares) {
             const QHeaderView* header = list->header();
             const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
             std::vector<int> needed;

@@ -167,7 +167,8 @@ void CSelectFolderDialog::OnFolderChange(const std::string& folder) {
 CSelectZipFileDialog::CSelectZipFileDialog(IMPORT_SCAN_CONTEXT& context, bool filesShown,
                                            std::string initialFolder, std::uint32_t flags, std::string filter,
                                            QWidget* parent, std::string label)
-    : FileDialog(true, std::string(), std::string(), flags | FileDialogFlag::FileMustExist, filter, parent),
+    : FileDialog(true, std::string(), std::string(), flags | FileDialogFlag::FileMustExist, std::move(filter),
+                 parent),
       m_context(context),
       m_filesShown(filesShown),
       m_label(std::move(label)) {

@@ -46,8 +46,9 @@ std::string BuildFileDialogFilter(int allFiles, std::initializer_list<FileFilter
                 patterns += ';';
             patterns += token.find('.') == std::string::npos ? "*." + token : token;
         }
-        filter += entry.description;
-        filter += " (" + patterns + ")|" + patterns + "|";
+        // "Zip Files (*.zip)|*.zip|"
+        filter.append(entry.description).append(" (").append(patterns);
+        filter.append(")|").append(patterns).append("|");
     }
     if (allFiles < 0)
         filter += AllFilesEntry;

@@ -78,11 +78,10 @@ std::unique_ptr<QDialog> FileDialog::CreateWindow(QWidget* owner) {
     w.setSizeGripEnabled(true);
     w.setWindowTitle(DisplayText(Title()));
     w.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    if (!open_)
-        w.setFileMode(QFileDialog::AnyFile);
-    else if (flags_ & FileDialogFlag::AllowMultiSelect)
+    // A save dialog, and an open dialog whose file need not exist, take any name.
+    if (open_ && (flags_ & FileDialogFlag::AllowMultiSelect))
         w.setFileMode(QFileDialog::ExistingFiles);
-    else if (flags_ & FileDialogFlag::FileMustExist)
+    else if (open_ && (flags_ & FileDialogFlag::FileMustExist))
         w.setFileMode(QFileDialog::ExistingFile);
     else
         w.setFileMode(QFileDialog::AnyFile);
@@ -129,9 +128,10 @@ void FileDialog::OnFolderChange(const std::string&) {}
 // ---- CCustomFileDialog ----
 
 CCustomFileDialog::CCustomFileDialog(FileDialogTemplate extraControls, bool open, QWidget* parent,
-                                     std::string defaultExtension, std::string fileName, std::string filter,
-                                     std::uint32_t flags, const char* okText, const char* title,
-                                     std::string* folder, bool /*newStyle*/, bool changeFolder)
+                                     std::string defaultExtension, const std::string& fileName,
+                                     std::string filter, std::uint32_t flags, const char* okText,
+                                     const char* title, std::string* folder, bool /*newStyle*/,
+                                     bool changeFolder)
     : FileDialog(open, std::move(defaultExtension), fileName, flags, std::move(filter), parent),
       okText_(OptionalText(okText)),
       folderOut_(folder),
@@ -182,9 +182,9 @@ CCustomFileWOptionsDialog::CCustomFileWOptionsDialog(FileDialogTemplate extraCon
                                                      std::string buttonName, const char* buttonText,
                                                      std::function<void()> action, bool multiSelect,
                                                      std::string* folder, std::string defaultExtension,
-                                                     std::string fileName, std::string filter)
-    : CCustomFileDialog(std::move(extraControls), open, nullptr, std::move(defaultExtension),
-                        std::move(fileName), std::move(filter),
+                                                     const std::string& fileName, std::string filter)
+    : CCustomFileDialog(std::move(extraControls), open, nullptr, std::move(defaultExtension), fileName,
+                        std::move(filter),
                         FileDialogFlag::Explorer | FileDialogFlag::OverwritePrompt |
                             (multiSelect ? FileDialogFlag::AllowMultiSelect : 0),
                         okText, title, folder, false, false),
@@ -231,7 +231,7 @@ void CCustomFileWOptionsDialog::OnInitDialog(QFileDialog& window) {
 
 // ---- CFileBrowse ----
 
-CFileBrowse::CFileBrowse(const char* title, std::string defaultExtension, std::string fileName,
+CFileBrowse::CFileBrowse(const char* title, std::string defaultExtension, const std::string& fileName,
                          std::string filter, bool /*largeBuffer*/, bool open)
     : FileDialog(open, std::move(defaultExtension), fileName, FileDialogFlag::Explorer, std::move(filter)) {
     SetTitle(title != nullptr ? title : "Browse Files");

@@ -91,7 +91,7 @@ class CCustomFileDialog : public FileDialog {
     // folder. With folder given and changeFolder clear, the current directory stays as it is.
     // newStyle is accepted for callers that pass it: there is one style.
     CCustomFileDialog(FileDialogTemplate extraControls, bool open, QWidget* parent,
-                      std::string defaultExtension, std::string fileName, std::string filter,
+                      std::string defaultExtension, const std::string& fileName, std::string filter,
                       std::uint32_t flags, const char* okText, const char* title, std::string* folder,
                       bool newStyle, bool changeFolder);
 
@@ -123,7 +123,7 @@ class CCustomFileWOptionsDialog : public CCustomFileDialog {
     CCustomFileWOptionsDialog(FileDialogTemplate extraControls, bool open, const char* title,
                               const char* okText, std::string buttonName, const char* buttonText,
                               std::function<void()> action, bool multiSelect, std::string* folder,
-                              std::string defaultExtension, std::string fileName, std::string filter);
+                              std::string defaultExtension, const std::string& fileName, std::string filter);
 
   protected:
     void OnInitDialog(QFileDialog& window) override;
@@ -138,8 +138,8 @@ class CCustomFileWOptionsDialog : public CCustomFileDialog {
 // the current directory. largeBuffer is accepted for callers that pass it: any number of names fits.
 class CFileBrowse : public FileDialog {
   public:
-    CFileBrowse(const char* title, std::string defaultExtension, std::string fileName, std::string filter,
-                bool largeBuffer, bool open);
+    CFileBrowse(const char* title, std::string defaultExtension, const std::string& fileName,
+                std::string filter, bool largeBuffer, bool open);
 };
 
 // Makes the folder that was current when it was made current again when it goes, when restore is

@@ -27,12 +27,11 @@ unsigned CNumEdit::Check(std::string_view text, bool wordMatters) const {
     float value = 0;
     std::string word;
     const int read = wordMatters ? Scan(text, "%f%s", value, word) : Scan(text, "%f", value);
+    // A number out of range says so even when characters follow it.
     unsigned code = NumCheckGood;
-    if (read < 1)
-        code = NumCheckNotANumber;
-    else if (value > upper_ || value < lower_)
+    if (read >= 1 && (value > upper_ || value < lower_))
         code = NumCheckOutOfRange;
-    else if (read > 1)
+    else if (read != 1)
         code = NumCheckNotANumber;
     if (code != NumCheckGood && showErrors_) {
         ShowMessageBox(
