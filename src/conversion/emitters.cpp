@@ -154,11 +154,10 @@ bool CheckThermalGap(Conversion& c, double& gap, bool scale) {
     gap *= f;
     const double outer = f * a.x;
     const double minimum = ThermalMinimumGap(c);
-    if (gap == 0) {
+    // A thermal without a gap gets the smallest; so does one of at least the rule's outer diameter
+    // whose gap is narrower, unless the rule is off.
+    if (gap == 0 || (gap < minimum && c.emit.SkipThermalGapRule == 0 && outer >= ThermalGapRuleOuter(c)))
         gap = minimum;
-    } else if (gap < minimum && c.emit.SkipThermalGapRule == 0 && outer >= ThermalGapRuleOuter(c)) {
-        gap = minimum;
-    }
     return true;
 }
 
@@ -499,6 +498,7 @@ double ReadImpliedDecimal(Conversion& c) {
         const char* from = SkipToNumber(in.NumberScanPointer);
         const std::size_t length = std::min(std::strlen(from), capacity);
         std::memcpy(source, from, length);
+        source[length] = '\0';
     }
     char* buffer = c.out.CurrentAperture.word4;
     const char* p = source;

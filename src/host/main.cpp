@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -637,9 +638,8 @@ void AddAutoloadCommand(CLI::App& app, AutoloadOptions& options, int& status) {
     autoload->add_flag("--quiet", options.quiet, "Keep the library's messages back and open no window");
     autoload->callback([&options, &status] { status = RunAutoload(options); });
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int RunHost(int argc, char** argv) {
     CLI::App app{"Kestrovane: aperture lists and CAM files for a PCB CAM viewer"};
     app.require_subcommand(1);
     int status = 0;
@@ -675,4 +675,16 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : 2;
     }
     return status;
+}
+}  // namespace
+
+// An exception that the host's own code lets through (memory running out, say) fails the command
+// with its reason instead of aborting the process.
+int main(int argc, char** argv) {
+    try {
+        return RunHost(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "kestrovane: " << e.what() << '\n';
+        return ExitFailure;
+    }
 }

@@ -144,7 +144,7 @@ std::string FindMatchingWizardLayout(Conversion& c, const std::string& path) {
     for (const FoundFile& found : FindFiles(JoinPath(directory, "*.wzd"), error)) {
         if (found.isFolder)
             continue;
-        const std::string typeName = FileTitleOf(found.name);
+        std::string typeName = FileTitleOf(found.name);
         CWizardTemplate layout(c.out.CurrentGerberFormat);
         layout.typeName = typeName;
         layout.path = WizardTemplatePath(directory, typeName);

@@ -90,11 +90,12 @@ void CPage5::ShowShapeRows(int page) {
         w.labels[static_cast<std::size_t>(row)]->clear();
         w.combos[static_cast<std::size_t>(row)]->hide();
     }
-    for (int row = 0; row < RowsPerPage && shownPage_ * RowsPerPage + row < count; ++row) {
-        const std::string& word = shapes.words[static_cast<std::size_t>(shownPage_ * RowsPerPage + row)];
+    const std::size_t first = static_cast<std::size_t>(shownPage_) * RowsPerPage;
+    for (std::size_t row = 0; row < RowsPerPage && first + row < shapes.words.size(); ++row) {
+        const std::string& word = shapes.words[first + row];
         const auto found = shapes.names.find(word);
         const std::string name = found != shapes.names.end() ? found->second : std::string(UndecidedShape);
-        QComboBox* combo = w.combos[static_cast<std::size_t>(row)];
+        QComboBox* combo = w.combos[row];
         // The first item that begins with the name; a name that none begins with leaves the box
         // as it was.
         for (int item = 0; item < combo->count(); ++item) {
@@ -104,7 +105,7 @@ void CPage5::ShowShapeRows(int page) {
             }
         }
         combo->show();
-        QLabel* label = w.labels[static_cast<std::size_t>(row)];
+        QLabel* label = w.labels[row];
         label->setText(DisplayText(word));
         label->show();
     }
