@@ -478,7 +478,7 @@ struct CDlgImportDirectory::Window : QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The lists' own sizes, which their layout has set by the time they hear of it.
-        if (event->type() == QEvent::Resize && watched->parent() != nullptr &&
+        if (event->type() == QEvent::Resize &&
             (watched == ui.importList->viewport() || watched == ui.doNotImportList->viewport() ||
              watched == ui.otherList->viewport())) {
             OnSize();

@@ -73,10 +73,6 @@ std::optional<std::string> CheckFolderSelection(std::string path) {
 
 // ---- CSelectFolderDialog ----
 
-struct CSelectFolderDialog::Controls {
-    QLineEdit* folderBox = nullptr;
-};
-
 CSelectFolderDialog::CSelectFolderDialog(IMPORT_SCAN_CONTEXT& context, bool filesShown,
                                          std::string initialFolder, std::uint32_t flags, std::string filter,
                                          QWidget* parent, std::string label)
@@ -128,17 +124,10 @@ void CSelectFolderDialog::OnInitDialog(QFileDialog& window) {
     QPushButton* options = AddOptionsButton(window, m_context, row);
     QWidget::setTabOrder(box, options);
 
-    auto* controls = new Controls;
-    controls->folderBox = box;
-    controls_ = controls;
-    QObject::connect(&window, &QObject::destroyed, [this, controls] {
-        delete controls;
-        controls_ = nullptr;
-    });
-    QObject::connect(&window, &QFileDialog::currentChanged, &window, [this](const QString&) {
-        if (!FilesWithFilter() && controls_ != nullptr)
-            controls_->folderBox->setText(DisplayText(GetFolderPath()));
-    });
+    folderBox_ = box;
+    QObject::connect(&window, &QObject::destroyed, [this] { folderBox_ = nullptr; });
+    QObject::connect(&window, &QFileDialog::currentChanged, &window,
+                     [this](const QString&) { ShowFolder(GetFolderPath()); });
 
     // Select checks the folder box, or takes the folder shown when the box is empty, and the
     // dialog stays open on a refused path.
@@ -158,8 +147,12 @@ void CSelectFolderDialog::OnInitDialog(QFileDialog& window) {
 
 void CSelectFolderDialog::OnFolderChange(const std::string& folder) {
     FileDialog::OnFolderChange(folder);
-    if (!FilesWithFilter() && controls_ != nullptr)
-        controls_->folderBox->setText(DisplayText(folder));
+    ShowFolder(folder);
+}
+
+void CSelectFolderDialog::ShowFolder(const std::string& folder) {
+    if (!FilesWithFilter() && folderBox_ != nullptr)
+        folderBox_->setText(DisplayText(folder));
 }
 
 // ---- CSelectZipFileDialog ----

@@ -20,6 +20,8 @@
 
 #include "support/controls/file_dialogs.h"
 
+class QLineEdit;
+
 namespace kestrovane {
 
 struct IMPORT_SCAN_CONTEXT;
@@ -58,8 +60,10 @@ class CSelectFolderDialog : public FileDialog {
     std::string m_label;
 
   private:
-    struct Controls;
-    Controls* controls_ = nullptr;  // owned by the window
+    // The folder box shows the folder, unless files are listed with a filter.
+    void ShowFolder(const std::string& folder);
+
+    QLineEdit* folderBox_ = nullptr;  // the window's, while it is open
 };
 
 class CSelectZipFileDialog : public FileDialog {
