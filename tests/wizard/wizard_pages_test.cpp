@@ -1,6 +1,7 @@
 // The wizard's pages one by one, in the real sheet: what each step keeps, refuses and shows.
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -8,12 +9,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "conversion/units.h"
 #include "platform/gui.h"
+#include "support/controls/column_widths.h"
 #include "wizard/layout_matching.h"
 #include "wizard/run_wizard.h"
 #include "wizard/wizard_window.h"
@@ -386,6 +389,63 @@ TEST_F(WizardPagesTest, StepFiveEditsRowsByKeyAndMenuAndWritesThem) {
                                      "13 14 0 1 logo.mac 0 0\r\n"
                                      "14 14 0 2 logo.mac 0 0\r\n"
                                      "0\r\n0\r\n18688 20736 20224\r\n1.0 1.0 0.0005\r\n0 0\r\n]\r\n");
+}
+
+// A saved layout is replayed before the window is shown: step 5's columns still share the grid's
+// real width, and follow it when the window is resized.
+TEST_F(WizardPagesTest, StepFiveOfAReplayedLayoutSharesTheGridsWidth) {
+    UseApertureFile("tools.lst", "TOOL  SIZE\r\nT1    0.0350\r\nT2    0.0500\r\n");
+    ASSERT_TRUE(SetWizardDirectory(app, folder.path().string()));
+    folder.Write("Drill Tools.wzd",
+                 "Units Index : 0\r\nStart Import Line : 2\r\nTab : 0\r\nSpace : 1\r\nComma : 0\r\n"
+                 "Semicolon : 0\r\nCharToDigit : 0\r\nDigitToChar : 0\r\nOther : \r\n"
+                 "Treat Consecutive Separators as one : 1\r\nText Qualifier : {none}\r\n"
+                 "Aperture Position : 2\r\nD Code : 1\r\nShape : 0\r\nCustom : 0\r\nX : 2\r\nY : 0\r\n"
+                 "Hole : 0\r\nRotation : 0\r\nOuter : 0\r\nInner : 0\r\nCuts : 0\r\nCut Width : 0\r\n"
+                 "Angle : 0\r\nShapes :\r\nGuess Mode : 0\r\nComma : 0\r\n");
+    struct Seen {
+        std::vector<int> expected;
+        std::vector<int> widths;
+        bool headingsWhole = true;
+    };
+    std::vector<Seen> seen;
+    CTmplSheet sheet(c, true, "Drill Tools");
+    {
+        ScopedModalDrivers modal({[&](QWidget& w) {
+            ASSERT_EQ(CurrentPage(w), "CPage6");
+            auto* grid = PageChild<QTreeWidget>(w, "CPage6", "mappingGrid");
+            ASSERT_EQ(grid->headerItem()->text(2).toStdString(), "Drill Size");
+            const auto look = [&] {
+                ProcessPendingEvents();
+                Seen now;
+                // An equal share of the width less 20 pixels, or what the heading needs when
+                // that is more.
+                const int share = (grid->viewport()->width() - 20) / 4;
+                for (int column = 0; column < 4; ++column) {
+                    now.expected.push_back(std::max(share, HeadingWidth(*grid->header(), column)));
+                    now.widths.push_back(grid->columnWidth(column));
+                    const int heading =
+                        grid->header()->fontMetrics().horizontalAdvance(grid->headerItem()->text(column));
+                    now.headingsWhole = now.headingsWhole && grid->columnWidth(column) > heading;
+                }
+                seen.push_back(now);
+            };
+            look();
+            w.resize(w.width() + 300, w.height() + 100);
+            look();
+            Reject(w);
+        }});
+        sheet.DoModal();
+        EXPECT_EQ(modal.Remaining(), 0u);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_GT(seen[1].widths[0], seen[0].widths[0]);
+    for (const Seen& look : seen) {
+        // The last column takes what is left over.
+        EXPECT_THAT(look.widths, ElementsAre(look.expected[0], look.expected[1], look.expected[2],
+                                             ::testing::Ge(look.expected[3])));
+        EXPECT_TRUE(look.headingsWhole);
+    }
 }
 
 TEST_F(WizardPagesTest, AnEnvironmentFileThatCannotBeWrittenKeepsTheWizardOpen) {

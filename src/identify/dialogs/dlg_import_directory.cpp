@@ -34,6 +34,7 @@
 #include "platform/gui.h"
 #include "platform/shell.h"
 #include "platform/text_window.h"
+#include "support/controls/column_widths.h"
 #include "support/controls/tool_tips.h"
 #include "support/layer_kinds.h"
 #include "support/paths.h"
@@ -477,12 +478,7 @@ struct CDlgImportDirectory::Window : QObject {
     void Arrange();
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The lists' own sizes, which their layout has set by the time they hear of it.
-        if (event->type() == QEvent::Resize &&
-            (watched == ui.importList->viewport() || watched == ui.doNotImportList->viewport() ||
-             watched == ui.otherList->viewport())) {
-            OnSize();
-        } else if (event->type() == QEvent::Enter) {
+        if (event->type() == QEvent::Enter) {
             const QVariant help = watched->property(HelpTextProperty);
             if (help.isValid())
                 owner->OnToolTipText(LibraryText(help.toString()));
@@ -606,8 +602,6 @@ void CDlgImportDirectory::Window::Arrange() {
         }
         button->installEventFilter(this);
     }
-    for (QTreeWidget* list : {ui.importList, ui.doNotImportList, ui.otherList})
-        list->viewport()->installEventFilter(this);
     // The Import list takes the height; the buttons beside the legends stay at their top.
     ui.importList->setMinimumHeight(ui.importList->fontMetrics().height() * 8);
     ui.middle->setAlignment(ui.formatButtons, Qt::AlignTop);
@@ -676,7 +670,9 @@ std::unique_ptr<QDialog> CDlgImportDirectory::CreateWindow(QWidget* owner) {
         FillLists(true);
     else
         ClassifyAndFill(true);
-    w->SetColumnWidths();
+    // The lists' own sizes, which their layout has set by the time they are shown or resized.
+    for (QTreeWidget* list : {w->ui.importList, w->ui.doNotImportList, w->ui.otherList})
+        KeepColumnsFitted(*list, [w] { w->OnSize(); });
     return dialog;
 }
 

@@ -6,9 +6,8 @@
 
 #include <fmt/printf.h>
 
-#include <algorithm>
-
 #include "platform/display_text.h"
+#include "support/controls/column_widths.h"
 
 namespace kestrovane {
 
@@ -28,11 +27,7 @@ void ShowFieldTable(QTableWidget& grid, const FieldTable& table) {
     }
     grid.verticalHeader()->setVisible(false);
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
-    if (columns > 0) {
-        const int width = std::max(40, (grid.viewport()->width() - 20) / columns);
-        for (int column = 0; column < columns; ++column)
-            grid.setColumnWidth(column, width);
-    }
+    ShareColumnWidths(grid, *grid.horizontalHeader(), 20);
 }
 
 PageWaitCursor::PageWaitCursor() {

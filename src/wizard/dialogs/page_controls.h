@@ -16,7 +16,8 @@
 namespace kestrovane {
 
 // Shows a table in a grid: one column "Field 1", "Field 2", ... per field, of equal widths that
-// share the grid's width, and a row per row of the table.
+// share the grid's width less 20 pixels (again whenever the grid is shown or resized), and a row
+// per row of the table.
 void ShowFieldTable(QTableWidget& grid, const FieldTable& table);
 
 // The wait cursor while a page reads the file or splits it; nothing without a QApplication.

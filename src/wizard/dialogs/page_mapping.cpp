@@ -26,6 +26,7 @@
 #include "platform/display_text.h"
 #include "platform/message_box.h"
 #include "platform/output_file.h"
+#include "support/controls/column_widths.h"
 #include "support/controls/list_box_ex.h"
 #include "support/line_input.h"
 #include "support/messages.h"
@@ -318,9 +319,10 @@ bool CPage6::OnSetActive() {
                                 QStringLiteral("Drill Size"), QStringLiteral("Hole Type")}
                   : QStringList{QStringLiteral("D Code"), QStringLiteral("Shape"), QStringLiteral("X dim"),
                                 QStringLiteral("Y dim")});
-        const int width = std::max(50, (ui.mappingGrid->viewport()->width() - 20) / 4);
-        for (int column = 0; column < 4; ++column)
-            ui.mappingGrid->setColumnWidth(column, width);
+        // Four equal columns in the grid's width less 20 pixels: now, and again once the page
+        // has its real size (a saved layout is replayed before the window is shown) and whenever
+        // it is resized.
+        ShareColumnWidths(*ui.mappingGrid, *ui.mappingGrid->header(), 20);
     }
     {
         const PageWaitCursor wait;
