@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -78,10 +79,13 @@ TEST_F(WizardImportTest, AListInFixedColumnsIsTaughtThroughUseWizardAndFoundAgai
         ClickWizard(w, QWizard::NextButton);
         // Breaks before the shape word, the size and the second size.
         QWidget& view = Control<QWidget>(w, "breakView", "CPage3b");
-        const int width = view.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        // Where the font lays the characters out: every character takes the same real advance.
+        const QFontMetricsF metrics(view.font());
         for (const int column : {3, 6, 11})
-            QTest::mouseClick(&view, Qt::LeftButton, {},
-                              QPoint(view.contentsRect().left() + column * width, 5));
+            QTest::mouseClick(
+                &view, Qt::LeftButton, {},
+                QPoint(view.contentsRect().left() + qRound(metrics.horizontalAdvance(QString(column, 'D'))),
+                       5));
         ClickWizard(w, QWizard::NextButton);
         Control<QSpinBox>(w, "codeSpin", "CPage4").setValue(1);
         Control<QSpinBox>(w, "shapeSpin", "CPage4").setValue(2);

@@ -1,7 +1,9 @@
 // The wizard's pages one by one, in the real sheet: what each step keeps, refuses and shows.
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -121,6 +124,13 @@ TEST_F(WizardPagesTest, StepTwoKeepsItsOtherSeparators) {
          }});
 }
 
+// Where the view's font lays out the boundary before the 0-based column: every character of a
+// font of fixed pitch takes the same real advance, which need not be a whole number of pixels.
+int Boundary(const QWidget& view, int column) {
+    return view.contentsRect().left() +
+           qRound(QFontMetricsF(view.font()).horizontalAdvance(QString(column, QLatin1Char('0'))));
+}
+
 TEST_F(WizardPagesTest, StepTwoInColumnsSetsAndRemovesBreaksWithTheMouse) {
     UseApertureFile("list.txt", "D10  ROUND  0.050\r\nD11  SQUARE 0.060\r\n");
     std::string refusal;
@@ -132,11 +142,7 @@ TEST_F(WizardPagesTest, StepTwoInColumnsSetsAndRemovesBreaksWithTheMouse) {
              Next(w);
              EXPECT_EQ(CurrentPage(w), "CPage3b");
              auto* view = PageChild<QWidget>(w, "CPage3b", "breakView");
-             const int width = Sheet().page3b.m_charWidth;
-             EXPECT_EQ(width, view->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-             const auto at = [view, width](int column) {
-                 return QPoint(view->contentsRect().left() + column * width, 5);
-             };
+             const auto at = [view](int column) { return QPoint(Boundary(*view, column), 5); };
              for (const int column : {10, 5, 10})
                  QTest::mouseClick(view, Qt::LeftButton, {}, at(column));
              EXPECT_THAT(Sheet().data.breaks, ElementsAre(5u, 10u));
@@ -158,6 +164,55 @@ TEST_F(WizardPagesTest, StepTwoInColumnsSetsAndRemovesBreaksWithTheMouse) {
     EXPECT_EQ(sheet.page3b.ColumnAt(12), 1);
     sheet.page3b.m_horizontalPosition = 20;
     EXPECT_EQ(sheet.page3b.ColumnAt(12), 21);
+}
+
+// On a long line the text, the break lines and the clicks agree: a click at the boundary that the
+// font lays out sets the break there, and its line stands in the gap between two characters.
+TEST_F(WizardPagesTest, BreakLinesOfLongLinesStandBetweenTheCharacters) {
+    const std::string bars(80, '|');
+    UseApertureFile("list.txt", bars + "\r\n");
+    const std::vector<int> columns{4, 33, 66, 79};
+    std::vector<int> misplaced;
+    std::vector<int> throughInk;
+    Run({[&](QWidget& w) {
+        Click(PageChild<QRadioButton>(w, "CPage2", "columnsRadio"));
+        Next(w);
+        ASSERT_EQ(CurrentPage(w), "CPage3b");
+        w.resize(900, w.height());
+        ProcessPendingEvents();
+        auto* view = PageChild<QWidget>(w, "CPage3b", "breakView");
+        ASSERT_GT(view->contentsRect().width(), Boundary(*view, 80));
+        const QRect area = view->contentsRect();
+        const int rowHeight = view->fontMetrics().height();
+        const QImage text = view->grab().toImage();
+        const QRgb background = text.pixel(area.right() - 1, area.bottom() - 1);
+        for (const int column : columns)
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(Boundary(*view, column), 5));
+        const QImage lines = view->grab().toImage();
+        // The lines, read off the empty band under the text.
+        const int below = area.top() + rowHeight + (area.height() - rowHeight) / 2;
+        std::vector<int> drawn;
+        for (int x = area.left(); x < area.right(); ++x) {
+            if (lines.pixel(x, below) != background)
+                drawn.push_back(x);
+        }
+        ASSERT_EQ(drawn.size(), columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (std::abs(drawn[i] - Boundary(*view, columns[i])) > 1)
+                misplaced.push_back(columns[i]);
+            // No character has ink in the pixel column of its line.
+            for (int y = area.top(); y < area.top() + rowHeight; ++y) {
+                if (text.pixel(drawn[i], y) != background) {
+                    throughInk.push_back(columns[i]);
+                    break;
+                }
+            }
+        }
+        Reject(w);
+    }});
+    EXPECT_THAT(Sheet().data.breaks, ElementsAre(4u, 33u, 66u, 79u));
+    EXPECT_THAT(misplaced, ::testing::IsEmpty());
+    EXPECT_THAT(throughInk, ::testing::IsEmpty());
 }
 
 TEST_F(WizardPagesTest, StepThreeRefusesFieldNumbersThatCannotBe) {

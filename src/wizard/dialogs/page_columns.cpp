@@ -9,6 +9,7 @@
 #include <QWizardPage>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display_text.h"
 #include "platform/message_box.h"
@@ -50,9 +51,16 @@ class CFileStatic : public QFrame {
         painter.setPen(palette().color(QPalette::ButtonText));
         const QFontMetrics metrics = fontMetrics();
         const std::vector<std::string> rows = page_.VisibleRows();
+        // Each character in its own cell, at the place that the break lines and the clicks use:
+        // laid out as a run, the text would drift off the cells by the fraction of a pixel that
+        // the font's advance has over a whole number, a little more with every character.
         int y = area.top() + metrics.ascent();
         for (const std::string& row : rows) {
-            painter.drawText(area.left(), y, DisplayText(row));
+            const QString text = DisplayText(row);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (!text[i].isSpace())
+                    painter.drawText(area.left() + page_.ColumnX(static_cast<int>(i)), y, QString(text[i]));
+            }
             y += RowHeight();
         }
         // A line at each break that falls within the visible columns.
@@ -61,7 +69,7 @@ class CFileStatic : public QFrame {
             const int column = static_cast<int>(b);
             if (column < h || column > h + page_.m_visibleColumns)
                 continue;
-            const int x = area.left() + (column - h) * page_.m_charWidth;
+            const int x = area.left() + page_.ColumnX(column - h);
             painter.drawLine(x, area.top(), x, area.bottom());
         }
     }
@@ -137,10 +145,20 @@ void CPage3b::DestroyWindow() {
     window_.reset();
 }
 
+int CPage3b::ColumnX(int n) const {
+    return static_cast<int>(std::lround(n * std::max(1.0, m_charWidth)));
+}
+
 int CPage3b::ColumnAt(int x) const {
-    const int width = std::max(1, m_charWidth);
-    int column = x / width;
-    if (x % width > width / 2)
+    const double width = std::max(1.0, m_charWidth);
+    // The character whose cell holds x, then the rest of x in that cell against half the cell.
+    int column = static_cast<int>(std::floor(x / width));
+    while (column > 0 && ColumnX(column) > x)
+        --column;
+    while (ColumnX(column + 1) <= x)
+        ++column;
+    const int cell = ColumnX(column + 1) - ColumnX(column);
+    if (x - ColumnX(column) > cell / 2)
         ++column;
     return column + m_horizontalPosition;
 }
@@ -201,16 +219,16 @@ void CPage3b::LayOutView() {
     }
     Ui::CPage3b& ui = window_->ui;
     CFileStatic& view = *window_->view;
-    const QFontMetrics metrics = view.fontMetrics();
-    m_charWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+    // The real advance: the font has a fixed pitch, and every character takes this much.
+    m_charWidth = std::max(1.0, QFontMetricsF(view.font()).horizontalAdvance(QLatin1Char('0')));
     const int rowHeight = std::max(1, view.RowHeight());
     const QRect area = view.contentsRect();
-    if (m_charWidth * widest < area.width()) {
+    if (ColumnX(widest) < area.width()) {
         m_visibleColumns = widest;
         ui.horizontalBar->hide();
         m_horizontalPosition = 0;
     } else {
-        m_visibleColumns = area.width() / m_charWidth;
+        m_visibleColumns = static_cast<int>(area.width() / m_charWidth);
         ui.horizontalBar->setRange(0, widest);
         ui.horizontalBar->setPageStep(std::max(1, m_visibleColumns));
         ui.horizontalBar->show();

@@ -192,14 +192,18 @@ class CPage3b : public CWizardPage {
     // The column that a click at x (in the view, pixels) means: whole characters, one more when
     // the click is past the middle of a character, plus the horizontal scroll position.
     int ColumnAt(int x) const;
+    // Where the character at the n-th visible column starts in the view (pixels), and where a
+    // break before it is drawn. The text, the break lines and ColumnAt all place characters so.
+    int ColumnX(int n) const;
     // A click inserts a break there (once); a double click removes it.
     void InsertBreak(int column);
     void RemoveBreak(int column);
     // Ascending, no duplicates.
     const std::vector<std::uint32_t>& Breaks() const;
 
-    // The view: character width in pixels, visible columns and rows, scroll positions.
-    int m_charWidth = 8;
+    // The view: character width in pixels (the real advance of the view's font of fixed pitch,
+    // which need not be a whole number), visible columns and rows, scroll positions.
+    double m_charWidth = 8;
     int m_visibleColumns = 0;
     int m_visibleRows = 0;
     int m_horizontalPosition = 0;
