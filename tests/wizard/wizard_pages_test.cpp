@@ -273,6 +273,36 @@ TEST_F(WizardPagesTest, StepThreeRefusesFieldNumbersThatCannotBe) {
     EXPECT_EQ(focused, "xSpin");
 }
 
+// The one field number of the code stands beside the group of its three meanings, behind a brace
+// that reaches from the first of them to the last, not on the row of one of them.
+TEST_F(WizardPagesTest, StepThreeShowsTheCodesFieldNumberForAllThreeMeanings) {
+    UseApertureFile("list.txt", "D10 ROUND 10\r\n");
+    Run({[](QWidget& w) {
+        Next(w);
+        Next(w);
+        ASSERT_EQ(CurrentPage(w), "CPage4");
+        auto* spin = PageChild<QSpinBox>(w, "CPage4", "codeSpin");
+        auto* brace = PageChild<QWidget>(w, "CPage4", "codeBrace");
+        auto* group = PageChild<QWidget>(w, "CPage4", "codeGroup");
+        std::vector<QRect> choices;
+        for (const char* name : {"dCodeRadio", "positionRadio", "tCodeRadio"}) {
+            auto* radio = PageChild<QRadioButton>(w, "CPage4", name);
+            EXPECT_EQ(radio->parentWidget(), group) << name;
+            choices.push_back(QRect(radio->mapTo(group, QPoint(0, 0)), radio->size()));
+        }
+        EXPECT_EQ(spin->parentWidget(), group);
+        const QRect b(brace->mapTo(group, QPoint(0, 0)), brace->size());
+        const QRect e(spin->mapTo(group, QPoint(0, 0)), spin->size());
+        for (const QRect& choice : choices)
+            EXPECT_GE(b.left(), choice.right());
+        EXPECT_GE(e.left(), b.right());
+        EXPECT_LE(b.top(), choices.front().center().y());
+        EXPECT_GE(b.bottom(), choices.back().center().y());
+        EXPECT_TRUE(brace->isVisible());
+        Reject(w);
+    }});
+}
+
 TEST_F(WizardPagesTest, TheThermalDialogShowsTheDefaultInTheFilesUnits) {
     UseApertureFile("list.txt", "D10 THERMAL 1 2\r\n");
     std::string shown;

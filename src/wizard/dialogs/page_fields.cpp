@@ -5,14 +5,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QWizardPage>
 
 #include <fmt/printf.h>
+
+#include <algorithm>
 
 #include "conversion/conversion.h"
 #include "platform/display_text.h"
@@ -50,6 +55,41 @@ bool CheckFieldNumberIn(QWidget* control, int number, int fieldCount) {
     return false;
 }
 
+// Draws a brace on the widget that it watches, from its top to its bottom, pointing right: the
+// sign that what stands behind it belongs to all the rows beside it.
+class BracePainter : public QObject {
+  public:
+    explicit BracePainter(QWidget& brace) : QObject(&brace), brace_(brace) { brace.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &brace_ || event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        QPainter painter(&brace_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(brace_.palette().color(QPalette::WindowText), 1.2));
+        const QRectF area = QRectF(brace_.rect()).adjusted(2, 4, -2, -4);
+        const double left = area.left();
+        const double middle = area.center().x();
+        const double right = area.right();
+        const double top = area.top();
+        const double bottom = area.bottom();
+        const double centre = area.center().y();
+        const double bend = std::min(6.0, area.height() / 6);
+        QPainterPath path(QPointF(left, top));
+        path.quadTo(middle, top, middle, top + bend);
+        path.lineTo(middle, centre - bend);
+        path.quadTo(middle, centre, right, centre);
+        path.quadTo(middle, centre, middle, centre + bend);
+        path.lineTo(middle, bottom - bend);
+        path.quadTo(middle, bottom, left, bottom);
+        painter.drawPath(path);
+        return true;
+    }
+
+  private:
+    QWidget& brace_;
+};
+
 }  // namespace
 
 struct CPage4::Window {
@@ -64,6 +104,7 @@ void CPage4::CreateWindow(QWizardPage& page) {
     window_ = std::make_unique<Window>();
     Ui::CPage4& ui = window_->ui;
     ui.setupUi(&page);
+    new BracePainter(*ui.codeBrace);
     for (QSpinBox* spin :
          {ui.codeSpin, ui.shapeSpin, ui.xSpin, ui.ySpin, ui.holeSpin, ui.rotationSpin, ui.customSpin})
         spin->setRange(0, LargestFieldNumber);
