@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QTimer>
 
 #include <clocale>
@@ -184,7 +185,16 @@ int RunModalWindow(QDialog& window) {
             }
         });
     }
-    return window.exec();
+    // The window that was active when this one opened gets the keyboard back when it closes. A
+    // window manager would hand it back to the owner, but not every desktop has one that does (a
+    // bare X server has none), and without it the owner's keys and mnemonics go nowhere until the
+    // user clicks into it.
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    const int result = window.exec();
+    if (before != nullptr && before != &window && before->isVisible() &&
+        QApplication::activeWindow() != before)
+        before->activateWindow();
+    return result;
 }
 
 void PrintNotice(std::string_view text) {

@@ -30,7 +30,8 @@ bool DisplayAvailable();
 void ProcessPendingEvents();
 
 // Runs a built window modally and returns what QDialog::exec returns. The window keeps its
-// wrapped text whole (KeepWrappedTextWhole). While a ScopedModalDrivers is alive, the next driver
+// wrapped text whole (KeepWrappedTextWhole). When it closes, the window that was active before it
+// is active again, with its focus where it was. While a ScopedModalDrivers is alive, the next driver
 // gets the window once it is shown; when none is left, the window is rejected and a line on
 // standard error says so.
 int RunModalWindow(QDialog& window);
