@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QDialog>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/temp_folder.h"
 #include "conversion/conversion.h"
 #include "identify/cam_file_types.h"
 #include "platform/gui.h"
@@ -319,6 +323,83 @@ TEST_F(ScanResultsTest, WindowListsRowsAndEndsWithReScan) {
     }});
     EXPECT_EQ(dialog.DoModal(), ImportDialogReScan);
     EXPECT_EQ(ImportNames(), (std::vector<std::string>{"top.lst", "top.gbr"}));
+}
+
+}  // namespace
+}  // namespace kestrovane
+
+namespace kestrovane {
+namespace {
+
+// The window at its default size: the lists under the Import list start right under the controls
+// above them, with no empty band, and show a good many rows. When Edit Format closes, Scan Results
+// is the active window again with the focus where it was, so that its mnemonics work at once.
+TEST_F(ScanResultsTest, WindowGivesItsRoomToTheListsAndTakesTheKeysBackAfterEditFormat) {
+    const testing::TempFolder folder;
+    const std::filesystem::path board = std::filesystem::path(KESTROVANE_SAMPLES) / "board";
+    for (const char* name : {"top.gtl", "bot.gbl"})
+        std::filesystem::copy_file(board / name, folder.path() / name);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    for (const char* name : {"top.gtl", "bot.gbl"}) {
+        CFileInfo record = Board(name, CAM_FILE::ExtendedGerber, 2);
+        record.m_boardSizeText = "2.00 X 2.00 in";
+        record.m_intDigits = 2;
+        record.m_decDigits = 4;
+        context.m_results.push_back(record);
+    }
+    context.m_unmatchedNames = {"readme.txt"};
+    struct Gaps {
+        int underFormatButtons = 0;
+        int underArrows = 0;
+        int underLegends = 0;
+    } gaps;
+    int rowHeight = 0;
+    int doNotImportHeight = 0;
+    int otherHeight = 0;
+    bool activeAgain = false;
+    std::string focusAfter;
+    ScopedModalDrivers drivers(
+        {[&](QWidget& window) {
+             ProcessPendingEvents();
+             const auto rect = [&window](const char* name) {
+                 auto* widget = window.findChild<QWidget*>(name);
+                 EXPECT_NE(widget, nullptr) << name;
+                 return widget != nullptr ? QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size())
+                                          : QRect();
+             };
+             gaps.underFormatButtons = rect("selectNote").top() - rect("editFormatButton").bottom();
+             gaps.underArrows = rect("doNotImportGroup").top() - rect("removeSelectedButton").bottom();
+             gaps.underLegends = rect("otherGroup").top() - rect("greenLegend").bottom();
+             auto* doNotImport = window.findChild<QTreeWidget*>("doNotImportList");
+             auto* other = window.findChild<QTreeWidget*>("otherList");
+             rowHeight = doNotImport->fontMetrics().height();
+             doNotImportHeight = doNotImport->viewport()->height();
+             otherHeight = other->viewport()->height();
+
+             auto* list = window.findChild<QTreeWidget*>("importList");
+             list->topLevelItem(0)->setSelected(true);
+             auto* editFormat = window.findChild<QPushButton*>("editFormatButton");
+             QTest::mouseClick(editFormat, Qt::LeftButton);  // the next driver presses OK
+             ProcessPendingEvents();
+             activeAgain = QApplication::activeWindow() == &window;
+             focusAfter = QApplication::focusWidget() != nullptr
+                              ? QApplication::focusWidget()->objectName().toStdString()
+                              : std::string();
+             window.findChild<QPushButton*>("cancelButton")->click();
+         },
+         [](QWidget& edit) { edit.findChild<QPushButton*>("okButton")->click(); }});
+    dialog.DoModal();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(drivers.Remaining(), 0u);
+    // Nothing but the layout's spacing between a list and what stands above it.
+    EXPECT_LT(gaps.underFormatButtons, rowHeight);
+    EXPECT_LT(gaps.underArrows, rowHeight);
+    EXPECT_LT(gaps.underLegends, rowHeight);
+    EXPECT_GE(doNotImportHeight, 8 * rowHeight);
+    EXPECT_GE(otherHeight, 8 * rowHeight);
+    EXPECT_TRUE(activeAgain);
+    EXPECT_EQ(focusAfter, "editFormatButton");
 }
 
 }  // namespace

@@ -559,13 +559,16 @@ void CDlgImportDirectory::OnReScan() {
 
 // The lists' headings and growth, the legends' colours, the buttons' icons and tips.
 void CDlgImportDirectory::Window::Arrange() {
-    // The Import list takes most of the growth; the lists below it the rest.
-    ui.mainLayout->setStretch(0, 3);
-    ui.mainLayout->setStretch(2, 2);
+    // The Import list takes most of the growth; the lists below it the rest. Under the Import
+    // list stand two columns: its buttons, the arrows and Do Not Import on the left, the legends
+    // and Other Files on the right, each list taking whatever height its column leaves.
+    ui.mainLayout->setStretch(0, 1);
+    ui.mainLayout->setStretch(1, 1);
+    ui.lowerLeft->setStretch(2, 1);
+    ui.lowerRight->setStretch(1, 1);
     // The lists below ask for no more than a few rows, so that the stretch decides their share.
     for (QTreeWidget* list : {ui.doNotImportList, ui.otherList})
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    ui.bottomLeft->setStretch(1, 1);
     for (QTreeWidget* list : {ui.doNotImportList, ui.otherList})
         list->setMinimumHeight(list->fontMetrics().height() * 4);
 
@@ -602,9 +605,7 @@ void CDlgImportDirectory::Window::Arrange() {
         }
         button->installEventFilter(this);
     }
-    // The Import list takes the height; the buttons beside the legends stay at their top.
     ui.importList->setMinimumHeight(ui.importList->fontMetrics().height() * 8);
-    ui.middle->setAlignment(ui.formatButtons, Qt::AlignTop);
     // Legends wide enough to take two lines each rather than the height of the Import list.
     for (QLabel* label : {ui.orderNote, ui.redLegend, ui.blueLegend, ui.greenLegend})
         label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 56);
