@@ -1,15 +1,25 @@
 // The folder and archive pickers of an import: what Select accepts, and their windows.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeView>
+#include <QtTest/QTest>
 
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/temp_folder.h"
 #include "identify/board_size.h"
@@ -108,6 +118,54 @@ TEST_F(PickerTest, ArchivePickerListsArchivesAndOffersTheSettings) {
                                       }});
     EXPECT_EQ(dialog.DoModal(), DialogCancel);
     EXPECT_TRUE(dialog.GetPathName().empty());
+}
+
+// Both pickers open wide enough for their list in detail: each file's size, type and date stand
+// whole in their columns, beside a name that is read whole too, and nothing scrolls sideways.
+TEST_F(PickerTest, PickersShowTheSizeAndTypeOfEveryFileWhole) {
+    folder.Write("board-of-the-week.zip", std::string(1'150'000, 'x'));
+    folder.Write("drill.drl", std::string(1'095, 'x'));
+    std::filesystem::create_directory(folder.path() / "gerber");
+    const std::uint32_t flags = FileDialogFlag::HideReadOnly | FileDialogFlag::OverwritePrompt;
+    CSelectFolderDialog folderPicker(context, true, folder.path().string(), flags, "", nullptr,
+                                     "Current Folder");
+    folderPicker.SetTitle("Select Folder to Import");
+    CSelectZipFileDialog archivePicker(context, true, folder.path().string(), flags, "All Files (*.*)|*.*||",
+                                       nullptr, "File name");
+    archivePicker.SetTitle("Import Zip File");
+    for (FileDialog* picker : std::initializer_list<FileDialog*>{&folderPicker, &archivePicker}) {
+        SCOPED_TRACE(picker->Title());
+        std::vector<std::string> cut;
+        int rows = 0;
+        bool scrolls = true;
+        const ScopedModalDrivers drivers({[&](QWidget& window) {
+            auto* view = window.findChild<QTreeView*>("treeView");
+            ASSERT_NE(view, nullptr);
+            qobject_cast<QFileDialog*>(&window)->setViewMode(QFileDialog::Detail);
+            QAbstractItemModel& model = *view->model();
+            const QModelIndex root = view->rootIndex();
+            // The folder is read in the background.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount(root) == 3; }, 5000));
+            ProcessPendingEvents();
+            rows = model.rowCount(root);
+            const QFontMetrics metrics = view->fontMetrics();
+            // What a cell keeps clear on either side of its text; a text wider than the rest is cut.
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const QString text = model.index(row, column, root).data().toString();
+                    if (metrics.horizontalAdvance(text) + 2 * margin > view->columnWidth(column))
+                        cut.push_back(text.toStdString());
+                }
+            }
+            scrolls = view->horizontalScrollBar()->maximum() > 0;
+            qobject_cast<QDialog*>(&window)->reject();
+        }});
+        picker->DoModal();
+        EXPECT_EQ(rows, 3);
+        EXPECT_THAT(cut, ::testing::IsEmpty());
+        EXPECT_FALSE(scrolls);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QStyle>
+#include <QTreeView>
 
 #include <algorithm>
 #include <utility>
@@ -69,6 +71,21 @@ void ShareColumnWidths(QAbstractItemView& list, QHeaderView& header, int margin)
         for (int column = 0; column < count; ++column)
             header.resizeSection(column, std::max(share, HeadingWidth(header, column)));
     });
+}
+
+void FitFileDialogColumns(QFileDialog& window) {
+    // The list in detail; the dialog names it so.
+    auto* files = window.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || files->header() == nullptr)
+        return;
+    QHeaderView& header = *files->header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(QHeaderView::ResizeToContents);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    // Room for the places beside the list, a name of some length, and the other three columns.
+    const int wide = window.fontMetrics().averageCharWidth() * 125;
+    window.resize(std::max(window.sizeHint().width(), wide),
+                  std::max(window.sizeHint().height(), wide * 3 / 5));
 }
 
 }  // namespace kestrovane

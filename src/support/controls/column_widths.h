@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class QFileDialog;
 class QHeaderView;
 
 namespace kestrovane {
@@ -22,5 +23,10 @@ int HeadingWidth(const QHeaderView& header, int column);
 // than its heading needs (a list too narrow for them scrolls). The shares are taken again whenever
 // the list is shown or resized (KeepColumnsFitted).
 void ShareColumnWidths(QAbstractItemView& list, QHeaderView& header, int margin);
+
+// A file dialog of the library's own (not the desktop's) opens wide enough for its list of files in
+// detail, and the list's Size, Type and Date Modified columns take what their texts need, the name
+// the rest, at every size: a size of "109.5 KiB" or a type of "MATLAB file" is never cut short.
+void FitFileDialogColumns(QFileDialog& window);
 
 }  // namespace kestrovane

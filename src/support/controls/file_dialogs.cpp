@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/native_path.h"
 #include "support/controls/button_with_action.h"
+#include "support/controls/column_widths.h"
 #include "support/controls/file_dialog_filter.h"
 #include "support/known_folders.h"
 #include "support/paths.h"
@@ -76,6 +77,7 @@ std::unique_ptr<QDialog> FileDialog::CreateWindow(QWidget* owner) {
     w.setOption(QFileDialog::DontUseNativeDialog);
     w.setOption(QFileDialog::HideNameFilterDetails);
     w.setSizeGripEnabled(true);
+    FitFileDialogColumns(w);
     w.setWindowTitle(DisplayText(Title()));
     w.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // A save dialog, and an open dialog whose file need not exist, take any name.

@@ -8,6 +8,7 @@
 #include "platform/display_text.h"
 #include "platform/files.h"
 #include "platform/gui.h"
+#include "support/controls/column_widths.h"
 #include "support/messages.h"
 #include "wizard/layout_matching.h"
 
@@ -23,6 +24,7 @@ bool BrowseForFolder(const CKestrovaneApp& app, std::string& pathOut, const std:
     window.setOption(QFileDialog::ShowDirsOnly, true);
     window.setOption(QFileDialog::DontUseNativeDialog, true);
     window.setAcceptMode(QFileDialog::AcceptOpen);
+    FitFileDialogColumns(window);
     if (RunModalWindow(window) != QDialog::Accepted)
         return false;
     const QStringList chosen = window.selectedFiles();
