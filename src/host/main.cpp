@@ -419,6 +419,7 @@ void PrintTable(const std::vector<CFileInfo>& records) {
 struct ImportOptions {
     std::string source;
     std::string settings;
+    bool archive = false;
     bool quiet = false;
 };
 
@@ -441,13 +442,15 @@ int RunImport(const ImportOptions& options) {
     IMPORT_DIR_INFO info;
     info.path = fs::current_path(error).string();
     info.settingsIn = settings.c_str();
+    info.archiveMode = options.archive ? 1 : 0;
     info.verboseMode = options.quiet ? KSV_QUIET : KSV_INTERACTIVE;
     SeparatedList list;
     GetImportDirectoryInformation(&info, &list);
     if (info.settingsOut.empty()) {
-        PrintFailure("import", options.source.empty() && noWindow
-                                   ? "cancelled: no folder was chosen (give it as FOLDER or ARCHIVE)"
-                                   : "the import was cancelled or found nothing to scan");
+        PrintFailure("import",
+                     options.source.empty() && noWindow
+                         ? "cancelled: no folder or archive was chosen (give it as FOLDER or ARCHIVE)"
+                         : "the import was cancelled or found nothing to scan");
         return ExitFailure;
     }
     PrintTable(info.results);
@@ -468,7 +471,11 @@ void AddImportCommand(CLI::App& app, ImportOptions& options, int& status) {
         "Prints a heading and a row for each file, in import order: name type layer units digits zeros "
         "coordinates width height source. With --quiet, or without a display, the rows are printed "
         "without showing Scan Results.");
-    import->add_option("SOURCE", options.source, "The folder or archive; without it the folder picker opens");
+    import->add_option(
+        "SOURCE", options.source,
+        "The folder or archive; without it the folder picker opens (the archive picker with --archive)");
+    import->add_flag("--archive", options.archive,
+                     "Without SOURCE, pick an archive rather than a folder (the record's archive mode 1)");
     import->add_option(
         "--settings", options.settings,
         "A settings text \"key=value, key=value\" (MinSizeX, ScanForNetlists, ShowImportDialog, ...)");

@@ -78,6 +78,28 @@ TEST(HostImport, FailuresExitWithOne) {
     EXPECT_EQ(Host("explore /nonexistent/board", scratch).status, 1);
 }
 
+// Without a source the library's picker opens: the folder picker, or with --archive the archive
+// picker. Without a display it is cancelled, with a line that names it and the parameter that
+// would have answered it.
+TEST(HostImport, ArchiveFlagOpensTheArchivePicker) {
+    TempFolder scratch;
+    struct Case {
+        const char* arguments;
+        const char* picker;
+    };
+    for (const Case& k :
+         {Case{"import", "\"Select Folder to Import\": cancelled; the parameter \"Dir\""},
+          Case{"import --archive", "\"Import Zip File\": cancelled; the parameter \"Zip\""}}) {
+        SCOPED_TRACE(k.arguments);
+        EXPECT_EQ(Host(k.arguments, scratch).status, 1);
+        const std::string err = TempFolder::Read(scratch.path() / "stderr.txt");
+        EXPECT_NE(err.find(k.picker), std::string::npos) << err;
+    }
+    const HostRun help = RunCommandLine("'" + std::string(KESTROVANE_HOST) + "' import --help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--archive"), std::string::npos) << help.out;
+}
+
 TEST(HostExplore, ListsTheRecognisedFiles) {
     TempFolder scratch;
     const HostRun run = Host("explore '" + kBoard.string() + "'", scratch);
