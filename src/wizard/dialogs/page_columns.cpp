@@ -63,7 +63,13 @@ class CFileStatic : public QFrame {
             }
             y += RowHeight();
         }
-        // A line at each break that falls within the visible columns.
+        DrawBreakLines(painter);
+    }
+
+    // A line at each break that falls within the visible columns, before the character that
+    // starts the next field. A break is taken away by painting the view again without it.
+    void DrawBreakLines(QPainter& painter) const {
+        const QRect area = contentsRect();
         const int h = page_.m_horizontalPosition;
         for (const std::uint32_t b : Breaks()) {
             const int column = static_cast<int>(b);
