@@ -20,9 +20,9 @@ class ColumnFitter : public QObject {
     static constexpr const char* Name = "columnFitter";
 
     ColumnFitter(QAbstractItemView& list, std::function<void()> fit)
-        : QObject(&list), list_(list), fit_(std::move(fit)) {
+        : QObject(&list), viewport_(list.viewport()), fit_(std::move(fit)) {
         setObjectName(QString::fromLatin1(Name));
-        list.viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
 
     void SetFit(std::function<void()> fit) { fit_ = std::move(fit); }
@@ -32,13 +32,15 @@ class ColumnFitter : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == list_.viewport() && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        // The viewport as it was when the list was built: the list itself is not asked, since it
+        // may be going while its viewport still hears of events.
+        if (watched == viewport_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
             Fit();
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    QAbstractItemView& list_;
+    QWidget* viewport_;
     std::function<void()> fit_;
 };
 
