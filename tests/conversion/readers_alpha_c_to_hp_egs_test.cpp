@@ -99,14 +99,15 @@ const std::vector<ListCase> listCases = {
       "15 5 0.08 0.008 0.06 4 45", "16 5 0.08 0.008 0.06 4 90", "17 16 0.06 0", "18 8 0.05 0.04",
       "19 14 0.1 1 <9-70X70> 0.1 0.1 ", "-1 15 0.02 5 0", "20 6 0.25 10"},
      {"1 3 1 TOP 0 1", "2 5 1 BOTTOM 0 2"}},
-    // "60X30" is in thousandths; donut and thermal sizes come from their relief.
+    // "60X30" is in thousandths; donut and thermal sizes come from their relief. An unknown shape
+    // reads no size, so its name carries none (not that of the row before).
     {"daystar.lst",
      "Daystar",
      "Units=inches, Map=True",
      "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 3 0.06 0.03", "13 0 0.08 0.04", "14 5 0.1 0.015 0.08 4 45",
-      "15 6 0.25 6", "16 14 0.1 1 <OCTAGON-0.25X0> 0.1 0.1 ", "17 0 0.01 0"},
+      "15 6 0.25 6", "16 14 0.1 1 <OCTAGON-0X0> 0.1 0.1 ", "17 0 0.01 0"},
      {}},
     // An unknown shape is named by the first and the third number of its size text.
     {"excellon.lst",
