@@ -204,6 +204,20 @@ TEST(ReadersAlphaCToHPEGS, AlphaCWithoutFormatBlockAsksForUnits) {
     EXPECT_THAT(out.records, ElementsAre("10 0 0.05 0", "11 1 0.06 0", "-1 15 0.035 5 0"));
 }
 
+// A Cadence rectangle at 45 degrees maps every unrecognised shape of the conversion to a custom
+// aperture: the map question is not asked afterwards, so no No can switch that off again.
+TEST(ReadersAlphaCToHPEGS, CadenceMapsForGoodAfterARectangleAtAnAngle) {
+    const TempFolder folder;
+    const ConvertedList out = ConvertList(
+        folder, "# Cadence artwork aperture list\nINPUT-UNITS ENGLISH\nRECT 20 10 45 D18\nFOO 10 D19\n",
+        "Cadence", "");
+    EXPECT_TRUE(out.result) << out.messages;
+    EXPECT_THAT(out.records,
+                ElementsAre("18 14 0.1 1 <O-20X10R45> 0.1 0.1 ", "19 14 0.1 2 <FOO-10X0R0> 0.1 0.1 "));
+    EXPECT_THAT(out.messages, Not(HasSubstr("\"Map\"")));
+    EXPECT_THAT(out.messages, HasSubstr("Unrecognized shape line 4"));
+}
+
 // Hiwire in metric output: a millimetre size is a tenth of a centimetre.
 TEST(ReadersAlphaCToHPEGS, HiwireMillimetresInMetricOutput) {
     const TempFolder folder;
