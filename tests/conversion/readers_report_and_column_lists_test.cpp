@@ -36,6 +36,14 @@ const std::vector<ListCase> listCases = {
      {"10 0 0.06 0", "11 3 0.08 0.04", "12 2 0.03 0.05", "13 17 0.07 0.05 0", "14 3 0.05 0.09",
       "15 14 0.1 1 <Triangle______-0.05X0.05R0> 0.1 0.1 ", "17 14 0 2 _macro_\\2.mac 0 0 ",
       "18 2 0.05 0.03"}},
+    // The heading ends at its last column, Angle, which then runs to the end of each row; a row
+    // that ends before it is passed over.
+    {"pcad-columns-angle-last.lst",
+     "Pcad",
+     "Units=inches, Map=True",
+     "in.pho",
+     "3 6 11",
+     {"10 0 0.06 0", "12 2 0.03 0.05", "15 3 0.05 0.09"}},
     // 24 positions, then 6 shape texts: a shape below 6 names a shape text (none for a blank or
     // empty line: a syntax error), 6 and above count from circle, square, circle.
     {"pcad-positions.lst",
