@@ -23,6 +23,7 @@ namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
@@ -449,6 +450,18 @@ TEST_F(PadsHeaderTest, GermanHeadingPreselectsMillimetres) {
     EXPECT_EQ(PreselectedUnits("Bericht\nPosition  Breite  H\xF6he   Form\n10  1.27  1.27  RND\n"), 6u);
     EXPECT_EQ(PreselectedUnits("Position  Breite  Hohe   Form\n10  50  50  RND\n"), 1u);
     EXPECT_EQ(PreselectedUnits("Position  Width  Height  Shape\n10  50  50  RND\n"), 1u);
+}
+
+// The rows of a Pads report are read below a heading that names "Position" or "DCode"; under a
+// translated heading there are none.
+TEST(ReadersReportAndColumnLists, PadsRowsUnderATranslatedHeadingAreNotRead) {
+    const TempFolder folder;
+    const ConvertedList out = ConvertList(
+        folder, "PADS Aperture Report\n\nNumero  Largeur  Hauteur  Forme\n10  50  50  RND\n11  60  0  SQR\n",
+        "Pads", "Units=mils");
+    EXPECT_THAT(out.records, IsEmpty());
+    EXPECT_EQ(out.recognized, 0u);
+    EXPECT_EQ(out.unrecognized, 0u);
 }
 
 // Each list carries the heading or signature of its format, so that it is recognised without
