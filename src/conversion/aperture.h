@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace kestrovane {
 
@@ -39,5 +40,39 @@ struct Aperture {
     char word5[81] = {};
     char word6[81] = {};
 };
+
+// What a row of an aperture list takes over from the row before it. A few formats say so: a
+// ditto mark stands for the shape of the aperture before, a heading names the shape of the rows
+// below it, a power aperture without sizes of its own takes those of the aperture defined before.
+enum class RowCarryOver : std::uint8_t {
+    Nothing,
+    ShapeWord,
+    Sizes,  // x and y
+};
+
+// Starts the aperture of a new row: every field but those `keep` names is 0 or empty, so that no
+// size, rotation or word of an earlier row stands where a row gives none.
+inline void StartRow(Aperture& a, RowCarryOver keep = RowCarryOver::Nothing) {
+    switch (keep) {
+        case RowCarryOver::Nothing:
+            a = Aperture{};
+            return;
+        case RowCarryOver::ShapeWord: {
+            char shapeWord[sizeof a.shapeWord];
+            std::memcpy(shapeWord, a.shapeWord, sizeof shapeWord);
+            a = Aperture{};
+            std::memcpy(a.shapeWord, shapeWord, sizeof shapeWord);
+            return;
+        }
+        case RowCarryOver::Sizes: {
+            const double x = a.x;
+            const double y = a.y;
+            a = Aperture{};
+            a.x = x;
+            a.y = y;
+            return;
+        }
+    }
+}
 
 }  // namespace kestrovane

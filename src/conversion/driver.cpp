@@ -292,8 +292,13 @@ void ReadApertureList(Conversion& c, ApertureSourceId source, bool noSummary) {
     const ApertureReader reader = IsApertureSource(source) ? ApertureSourceReaders[source] : nullptr;
     if (reader != nullptr) {
         bool (*const nextLine)(Conversion&) = quiet ? ReadGuessLine : ReadInputLineCallback;
+        // What a line does not give starts from zero, not from the line before.
+        const RowCarryOver carryOver = RowCarryOverOf(source);
         for (bool got = nextLine(c); got; got = nextLine(c)) {
-            if (c.input.InputLine[0] != '\n' && reader(c))
+            if (c.input.InputLine[0] == '\n')
+                continue;
+            StartRow(out.CurrentAperture, carryOver);
+            if (reader(c))
                 break;
         }
     }

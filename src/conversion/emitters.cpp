@@ -246,21 +246,21 @@ void EmitToolForDCode(Conversion& c) {
 // ---- Custom apertures ----
 
 void EmitCustomByName(Conversion& c) {
-    if (c.emit.MapUnrecognized == 0)
+    if (!MapsUnrecognizedShapes(c))
         return;
     const Aperture& a = Current(c);
     WriteNamedCustom(c, fmt::sprintf("%s-%gX%g", a.shapeWord, a.x, a.y));
 }
 
 void EmitCustomByNameRotated(Conversion& c, int angle) {
-    if (c.emit.MapUnrecognized == 0)
+    if (!MapsUnrecognizedShapes(c))
         return;
     const Aperture& a = Current(c);
     WriteNamedCustom(c, fmt::sprintf("%s-%gX%gR%d", a.shapeWord, a.x, a.y, angle));
 }
 
 void EmitCustomByNameRotatedU(Conversion& c, std::uint32_t angle) {
-    if (c.emit.MapUnrecognized == 0)
+    if (!MapsUnrecognizedShapes(c))
         return;
     const Aperture& a = Current(c);
     WriteNamedCustom(
@@ -283,12 +283,9 @@ void EmitCustomNamed(Conversion& c, std::string_view name) {
 
 // ---- The unrecognised path ----
 
-void ReportUnrecognizedShape(Conversion& c) {
-    ++c.out.UnrecognizedApertureCount;
-    if (IsQuietMode(c))
-        return;
+bool MapsUnrecognizedShapes(Conversion& c) {
     EmitterState& e = c.emit;
-    if (e.MapQuestionAsked == 0) {
+    if (e.MapQuestionAsked == 0 && !IsQuietMode(c)) {
         bool map = false;
         if (ParameterList(c.app.m_params).GetBool("Map", map)) {
             // "Map", or "MapUnrecognizedToCustoms" of a recorded result list, answers it.
@@ -301,6 +298,14 @@ void ReportUnrecognizedShape(Conversion& c) {
         }
         e.MapQuestionAsked = 1;
     }
+    return e.MapUnrecognized != 0;
+}
+
+void ReportUnrecognizedShape(Conversion& c) {
+    ++c.out.UnrecognizedApertureCount;
+    if (IsQuietMode(c))
+        return;
+    MapsUnrecognizedShapes(c);
     ReportError(c, 4, c.input.InputLineNumber, c.input.InputLine, c.out.ApertureFilePath);
 }
 

@@ -88,7 +88,10 @@ void EmitToolForDCode(Conversion& c);
 
 // ---- Custom apertures ----
 
-// When MapUnrecognized: a named custom aperture "<shape word>-<x>X<y>" (sizes unscaled).
+// When MapUnrecognized: a named custom aperture "<shape word>-<x>X<y>" (sizes unscaled). These
+// three are also how a recognised shape that has no record of its own is written (a rectangle at
+// an angle); when the read has not yet asked whether such shapes become custom apertures, they ask
+// it first (MapsUnrecognizedShapes).
 void EmitCustomByName(Conversion& c);
 // When MapUnrecognized: "<shape word>-<x>X<y>R<angle>".
 void EmitCustomByNameRotated(Conversion& c, int angle);
@@ -104,6 +107,9 @@ void EmitCustomNamed(Conversion& c, std::string_view name);
 // Counts an unrecognised aperture; outside quiet mode asks once per read (unless the "Map"
 // parameter answers) whether unrecognised shapes become custom apertures, and reports error 4.
 void ReportUnrecognizedShape(Conversion& c);
+// Whether shapes are written as named custom apertures (MapUnrecognized). Outside quiet mode, a
+// read that has not asked yet asks now, or takes the answer of the "Map" parameter.
+bool MapsUnrecognizedShapes(Conversion& c);
 // The name of an unrecognised shape: the shape word when it holds 1 to 30 characters, else the
 // name of the code ("Circle", "Square", ...), or its number.
 std::string ShapeCodeName(const Conversion& c, ApertureShapeCode code);

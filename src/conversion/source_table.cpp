@@ -167,4 +167,16 @@ const char* ApertureSourceName(unsigned id) {
     return IsApertureSource(id) ? kSources[id].name : "";
 }
 
+RowCarryOver RowCarryOverOf(ApertureSourceId source) {
+    switch (source) {
+        // A ditto mark ('"') stands for the shape word of the aperture before, also across lines.
+        case source_ids::AssociatedDesigners:
+        // A line without a shape word of its own extends the word of the last line that gave one.
+        case source_ids::Compaq:
+            return RowCarryOver::ShapeWord;
+        default:
+            return RowCarryOver::Nothing;
+    }
+}
+
 }  // namespace kestrovane

@@ -44,6 +44,10 @@ constexpr bool IsApertureSource(unsigned id) {
 // The display name of a source, or "" for an id that names none.
 const char* ApertureSourceName(unsigned id);
 
+// What a row of a list of `source` takes over from the row before it when the driver hands it the
+// next line: nothing, except for the formats that say otherwise.
+RowCarryOver RowCarryOverOf(ApertureSourceId source);
+
 // The source ids by the names of their formats ("Ap Soouce 30" is ApSource30).
 namespace source_ids {
 inline constexpr ApertureSourceId AlphaC = 0;

@@ -6,9 +6,10 @@
 //     D10   0.050  CIRCLE
 //
 // The column "Size" starts under its heading and ends one character before the next heading
-// begins, so that it holds "0.050 ". A field is built while InputLine holds the heading line, then
-// read once per data line. Lines too short for the column, and columns without a number, set the
-// input's FieldError, which the reader tests.
+// begins, so that it holds "0.050 ". The last column, "Shape", has no heading behind it and runs
+// to the end of each line. A field is built while InputLine holds the heading line, then read once
+// per data line. Lines too short for the column, and columns without a number, set the input's
+// FieldError, which the reader tests.
 
 #include <cstdint>
 
@@ -22,7 +23,8 @@ class ColumnField {
     // clears FieldError. A heading that is not there gives an empty column.
     ColumnField(LineInput& input, const char* heading);
 
-    // The column's text of the current line; empty (and FieldError) when the line ends within it.
+    // The column's text of the current line; empty (and FieldError) when the line ends within it
+    // (the last column: when the line ends before it begins).
     char* GetText();
     // GetText, then from its first digit or '.'; signs do not belong to the number ("-3" gives 3).
     // No digit: FieldError and the empty end of the text.
@@ -32,11 +34,16 @@ class ColumnField {
 
     // The column's text of the current line, NUL-terminated.
     char text[500] = {};
-    // The column's first character offset in InputLine, and its width.
+    // The column's first character offset in InputLine, and its width in the heading line.
     std::uint32_t start = 0;
     std::uint32_t length = 0;
+    // No heading follows this one: the column runs to the end of each line, its line end left out.
+    bool runsToLineEnd = false;
 
   private:
+    // Where a line's text ends: at its line end, or at its NUL.
+    static const char* TextEnd(const char* text);
+
     LineInput* input_;
 };
 

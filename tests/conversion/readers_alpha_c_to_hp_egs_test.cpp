@@ -99,14 +99,15 @@ const std::vector<ListCase> listCases = {
       "15 5 0.08 0.008 0.06 4 45", "16 5 0.08 0.008 0.06 4 90", "17 16 0.06 0", "18 8 0.05 0.04",
       "19 14 0.1 1 <9-70X70> 0.1 0.1 ", "-1 15 0.02 5 0", "20 6 0.25 10"},
      {"1 3 1 TOP 0 1", "2 5 1 BOTTOM 0 2"}},
-    // "60X30" is in thousandths; donut and thermal sizes come from their relief.
+    // "60X30" is in thousandths; donut and thermal sizes come from their relief. An unknown shape
+    // reads no size, so its name carries none (not that of the row before).
     {"daystar.lst",
      "Daystar",
      "Units=inches, Map=True",
      "in.pho",
      "3 6 11",
      {"10 0 0.05 0", "11 1 0.06 0", "12 3 0.06 0.03", "13 0 0.08 0.04", "14 5 0.1 0.015 0.08 4 45",
-      "15 6 0.25 6", "16 14 0.1 1 <OCTAGON-0.25X0> 0.1 0.1 ", "17 0 0.01 0"},
+      "15 6 0.25 6", "16 14 0.1 1 <OCTAGON-0X0> 0.1 0.1 ", "17 0 0.01 0"},
      {}},
     // An unknown shape is named by the first and the third number of its size text.
     {"excellon.lst",
@@ -201,6 +202,20 @@ TEST(ReadersAlphaCToHPEGS, AlphaCWithoutFormatBlockAsksForUnits) {
     EXPECT_TRUE(out.result);
     EXPECT_EQ(out.format, "3 6 11");
     EXPECT_THAT(out.records, ElementsAre("10 0 0.05 0", "11 1 0.06 0", "-1 15 0.035 5 0"));
+}
+
+// A Cadence rectangle at 45 degrees maps every unrecognised shape of the conversion to a custom
+// aperture: the map question is not asked afterwards, so no No can switch that off again.
+TEST(ReadersAlphaCToHPEGS, CadenceMapsForGoodAfterARectangleAtAnAngle) {
+    const TempFolder folder;
+    const ConvertedList out = ConvertList(
+        folder, "# Cadence artwork aperture list\nINPUT-UNITS ENGLISH\nRECT 20 10 45 D18\nFOO 10 D19\n",
+        "Cadence", "");
+    EXPECT_TRUE(out.result) << out.messages;
+    EXPECT_THAT(out.records,
+                ElementsAre("18 14 0.1 1 <O-20X10R45> 0.1 0.1 ", "19 14 0.1 2 <FOO-10X0R0> 0.1 0.1 "));
+    EXPECT_THAT(out.messages, Not(HasSubstr("\"Map\"")));
+    EXPECT_THAT(out.messages, HasSubstr("Unrecognized shape line 4"));
 }
 
 // Hiwire in metric output: a millimetre size is a tenth of a centimetre.

@@ -313,6 +313,30 @@ TEST(ReadersLayoutsAndColumns, TangoHoleOffsetMacros) {
               "%AMIRecangleWithHole*\r\n21,1,0.04,0.08,0,0,0*\r\n1,0,0.03,0,0.01,0*%\r\n");
 }
 
+// A rectangle at an angle that is no quarter turn has no record of its own: it is written as a named
+// custom aperture, and when it comes before the first unknown shape the map question is answered
+// there (here by "Map"), so that neither is lost.
+TEST(ReadersLayoutsAndColumns, ARecognisedShapeThatNeedsACustomRecordAnswersTheMapQuestion) {
+    const std::string list =
+        "Tango Series II Aperture Table\nUnits used = MILS\n"
+        "Code  Shape      X      Y      Hole   Type   Comment\n"
+        "D18   Rectangle  30     70     0      Flash  30\n"
+        "D19   Polygon    60     45     0      Flash\n";
+    const TempFolder folder;
+    ConvertedList out = ConvertList(folder, list, "Tango", "Map=True");
+    EXPECT_TRUE(out.result) << out.messages;
+    EXPECT_THAT(out.records, ElementsAre("18 14 0.1 1 <Rectangle-30X70R30> 0.1 0.1 ",
+                                         "19 14 0.1 2 <Polygon-60X45R0> 0.1 0.1 "));
+    EXPECT_EQ(out.recognized, 1u);
+    EXPECT_EQ(out.unrecognized, 1u);
+
+    // Answered No (without a display), nothing is mapped; the question is asked once.
+    out = ConvertList(folder, list, "Tango", "");
+    EXPECT_THAT(out.records, IsEmpty());
+    EXPECT_THAT(out.messages, HasSubstr("parameter \"Map\" answers this question"));
+    EXPECT_EQ(out.messages.find("\"Map\""), out.messages.rfind("\"Map\""));
+}
+
 // Orcad and EE Designer read on until a row of one of their layouts; a list without one has no
 // aperture table, and the conversion ends with error 6.
 TEST(ReadersLayoutsAndColumns, ListsWithoutARowOfAnyLayout) {

@@ -19,6 +19,7 @@
 #include "common/widgets.h"
 #include "conversion/dialogs/dlg_mult_apt_lists.h"
 #include "conversion/driver.h"
+#include "conversion/guess.h"
 #include "conversion/source_table.h"
 #include "conversion_fixture.h"
 #include "conversion_harness.h"
@@ -213,6 +214,22 @@ TEST(ReadersMultiLineAndDrillTools, ListsGiveTheirRecords) {
 TEST(ReadersMultiLineAndDrillTools, TrialReadsCountAsTheConversion) {
     for (const ListCase& test : listCases)
         ExpectTrialCountsAsConversion(test);
+}
+
+// A Protel list without a heading, as current board tools write it, carries no mark of its
+// format and is not guessed; named, it converts, and its last column (the rotation) is not read.
+TEST(ReadersMultiLineAndDrillTools, ProtelListWithoutAHeadingIsReadOnlyWhenNamed) {
+    const std::string list =
+        "D10   ROUNDED   140.000   140.000   0.000 FLASH   0.000\n"
+        "D11   RECTANGLE   60.000   40.000   0.000 FLASH   90.000\n"
+        "D12   ROUNDED   50.000   50.000   0.000 FLASH   0.000\n";
+    const TempFolder folder;
+    CKestrovaneApp app;
+    Conversion c(app);
+    EXPECT_EQ(GuessApertureSourceQuietly(c, folder.Write("board.txt", list).string()), NoApertureSource);
+    const ConvertedList out = ConvertList(folder, list, "Protel", "Units=mils");
+    EXPECT_TRUE(out.result) << out.messages;
+    EXPECT_THAT(out.records, ElementsAre("10 0 0.14 0", "11 2 0.06 0.04", "12 0 0.05 0"));
 }
 
 TEST(ReadersMultiLineAndDrillTools, CadstarReportsItsDefinitionErrors) {

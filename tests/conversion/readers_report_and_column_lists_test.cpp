@@ -23,6 +23,7 @@ namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 // Each list and what its format's header and reader make of it. Custom records end in a blank.
 const std::vector<ListCase> listCases = {
@@ -36,6 +37,14 @@ const std::vector<ListCase> listCases = {
      {"10 0 0.06 0", "11 3 0.08 0.04", "12 2 0.03 0.05", "13 17 0.07 0.05 0", "14 3 0.05 0.09",
       "15 14 0.1 1 <Triangle______-0.05X0.05R0> 0.1 0.1 ", "17 14 0 2 _macro_\\2.mac 0 0 ",
       "18 2 0.05 0.03"}},
+    // The heading ends at its last column, Angle, which then runs to the end of each row; a row
+    // that ends before it is passed over.
+    {"pcad-columns-angle-last.lst",
+     "Pcad",
+     "Units=inches, Map=True",
+     "in.pho",
+     "3 6 11",
+     {"10 0 0.06 0", "12 2 0.03 0.05", "15 3 0.05 0.09"}},
     // 24 positions, then 6 shape texts: a shape below 6 names a shape text (none for a blank or
     // empty line: a syntax error), 6 and above count from circle, square, circle.
     {"pcad-positions.lst",
@@ -441,6 +450,18 @@ TEST_F(PadsHeaderTest, GermanHeadingPreselectsMillimetres) {
     EXPECT_EQ(PreselectedUnits("Bericht\nPosition  Breite  H\xF6he   Form\n10  1.27  1.27  RND\n"), 6u);
     EXPECT_EQ(PreselectedUnits("Position  Breite  Hohe   Form\n10  50  50  RND\n"), 1u);
     EXPECT_EQ(PreselectedUnits("Position  Width  Height  Shape\n10  50  50  RND\n"), 1u);
+}
+
+// The rows of a Pads report are read below a heading that names "Position" or "DCode"; under a
+// translated heading there are none.
+TEST(ReadersReportAndColumnLists, PadsRowsUnderATranslatedHeadingAreNotRead) {
+    const TempFolder folder;
+    const ConvertedList out = ConvertList(
+        folder, "PADS Aperture Report\n\nNumero  Largeur  Hauteur  Forme\n10  50  50  RND\n11  60  0  SQR\n",
+        "Pads", "Units=mils");
+    EXPECT_THAT(out.records, IsEmpty());
+    EXPECT_EQ(out.recognized, 0u);
+    EXPECT_EQ(out.unrecognized, 0u);
 }
 
 // Each list carries the heading or signature of its format, so that it is recognised without

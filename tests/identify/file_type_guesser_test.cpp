@@ -291,6 +291,13 @@ TEST_F(GuesserTest, TheScanFlagsLeaveKindsOut) {
     EXPECT_EQ(Guess("a.zip", "", Scope(false, false, false)).type, CAM_FILE::Zip);
 }
 
+// An empty layer that gives its number format and no second parameter the test counts (units,
+// aperture), nor a coordinate, is no Gerber file.
+TEST_F(GuesserTest, AnEmptyLayerWithOnlyItsFormatIsNoGerberFile) {
+    EXPECT_EQ(Guess("empty.gbr", "%FSLAX24Y24*%\n%LPD*%\nM02*\n").records, 0u);
+    EXPECT_EQ(Guess("units.gbr", "%FSLAX24Y24*%\n%MOIN*%\nM02*\n").type, CAM_FILE::ExtendedGerber);
+}
+
 // ---- Files passed over ----
 
 TEST_F(GuesserTest, PassesOverFilesThatHoldNoCamData) {

@@ -56,17 +56,31 @@ TEST(ColumnField, HeadingsAtTheEdges) {
     ColumnField missing(in, "Rotation");
     EXPECT_EQ(missing.start, 0u);
     EXPECT_EQ(missing.length, 0u);
-    // The last heading has no blank behind it: an empty column.
+    // The last heading, with nothing behind it, runs to the end of each line (its line end left
+    // out), however wide the heading is.
     ColumnField shape(in, "Shape");
     EXPECT_EQ(shape.start, 13u);
-    EXPECT_EQ(shape.length, 0u);
+    EXPECT_TRUE(shape.runsToLineEnd);
+    SetLine(in, "D10   0.050  ROUNDED RECTANGLE\r\n");
+    EXPECT_STREQ(shape.GetText(), "ROUNDED RECTANGLE");
+    EXPECT_FALSE(in.FieldError);
+    SetLine(in, "D11   0.050  1");
+    EXPECT_EQ(shape.GetInt(), 1);
+    EXPECT_FALSE(in.FieldError);
+    // A line that ends before the column begins has no text there.
+    SetLine(in, "D12   0.050\n");
+    EXPECT_STREQ(shape.GetText(), "");
+    EXPECT_TRUE(in.FieldError);
 
-    // A last heading followed by blanks runs to the end of the line.
+    // So does a last heading followed by blanks.
     SetLine(in, "Code  Size   \n");
     ColumnField last(in, "Size");
-    EXPECT_EQ(last.length, 7u);
+    EXPECT_TRUE(last.runsToLineEnd);
     SetLine(in, std::string(499, '9').append("\n").c_str());
-    EXPECT_EQ(std::strlen(last.GetText()), 7u);
+    EXPECT_EQ(std::strlen(last.GetText()), 493u);
+    // A column with a heading behind it keeps its width.
+    SetLine(in, "Code  Size   Shape\n");
+    EXPECT_FALSE(ColumnField(in, "Size").runsToLineEnd);
 }
 
 }  // namespace

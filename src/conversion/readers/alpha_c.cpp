@@ -37,6 +37,8 @@ void EmitAlphaCAperture(Conversion& c, unsigned dcode, double size, const char* 
         {"targe", EmitTarget},
     };
     Aperture& a = c.out.CurrentAperture;
+    // The second aperture of a line takes nothing over from the first.
+    StartRow(a);
     a.dcode = dcode;
     a.x = size;
     CopyWord(a.shapeWord, word);

@@ -45,12 +45,14 @@ int Degrees360(long long angle) {
 }
 
 // A rectangle or obround turns by quarter turns only; any other angle makes it a custom aperture,
-// and from then on every unrecognised shape of the conversion becomes one too.
+// and from then on every unrecognised shape of the conversion becomes one too: the question
+// whether they should is settled, and is not asked.
 void EmitCadenceRectangle(Conversion& c, ApertureShapeCode code) {
     Aperture& a = c.out.CurrentAperture;
     int r = SafeAtoi(a.word4);
     if (r < 0 || r % 90 != 0) {
         c.emit.MapUnrecognized = 1;
+        c.emit.MapQuestionAsked = 1;
         CopyWord(a.shapeWord, "O");
         EmitCustomByNameRotatedU(c, static_cast<std::uint32_t>(r));
         return;

@@ -305,7 +305,7 @@ bool ReadCadstarLine(Conversion& c) {
                 continue;
             }
             ReadCadstarRow(c, layout, table, addLength);
-        } while (ReadInputLine(c.input) == 0);
+        } while (ReadRow(c));
         return true;
     });
 }

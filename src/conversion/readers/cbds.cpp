@@ -18,6 +18,7 @@
 #include "conversion/conversion.h"
 #include "conversion/emitters.h"
 #include "conversion/readers/layouts_and_columns.h"
+#include "conversion/readers/shape_helpers.h"
 #include "support/line_input.h"
 #include "support/scan.h"
 #include "support/string_util.h"
@@ -72,7 +73,7 @@ bool ReadCBDSLine(Conversion& c) {
     }
     CbdsColumn second;
     const bool twoColumns = FindCbdsColumn(in.InputLine, in.InputLine + first.start + 3, second);
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         const std::string_view line(in.InputLine);
         if (line.starts_with("G4---------") || line.starts_with("G4APT------"))
             return false;

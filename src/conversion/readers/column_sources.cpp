@@ -193,7 +193,7 @@ bool ReadApSource23Line(Conversion& c) {
     if (!HasApSource23Rows(c))
         return true;
     RewindInput(c.input);
-    while (ReadInputLine(c.input) == 0)
+    while (ReadRow(c))
         ReadApSource23Row(c);
     return true;
 }
@@ -204,7 +204,7 @@ bool ReadApSource23Line(Conversion& c) {
 //     D13 0.080/0.040 (DONUT D14 0.010 TRACE        D15 0.070 OCTAGON
 bool ReadApSource24Line(Conversion& c) {
     static constexpr std::size_t columns[] = {0, 23, 46};
-    while (ReadInputLine(c.input) == 0) {
+    while (ReadRow(c)) {
         const std::size_t length = std::strlen(c.input.InputLine);
         for (const std::size_t start : columns) {
             if (start <= length)
@@ -238,7 +238,7 @@ bool ReadApSource37Line(Conversion& c) {
             break;
         columns[count++] = static_cast<std::size_t>(found - in.InputLine) - 1;
     }
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         const std::size_t length = std::strlen(in.InputLine);
         for (std::size_t i = 0; i < count && columns[i] <= length; ++i)
             ReadApSource37Column(c, in.InputLine + columns[i]);
@@ -256,7 +256,8 @@ bool ReadApSource50Line(Conversion& c) {
     static constexpr ShapeWord words[] = {{"Round", Circle}, {"Squre", Square}};
     Aperture& a = c.out.CurrentAperture;
     CopyWord(a.shapeWord, "Round");
-    while (ReadInputLine(c.input) == 0) {
+    // The shape word of a heading stands for the rows below it.
+    while (ReadRow(c, RowCarryOver::ShapeWord)) {
         const char* line = c.input.InputLine;
         if (std::strstr(line, ":X      Y  ap#                Total") != nullptr) {
             Scan(line, "%80s", a.shapeWord);

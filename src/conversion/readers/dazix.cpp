@@ -67,7 +67,7 @@ DazixLayout FindDazixLayout(Conversion& c) {
 // The rows of a drill report below its heading: tool, hole size, units and whether it is plated.
 void ReadDazixDrillReport(Conversion& c) {
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(c.input) == 0) {
+    while (ReadRow(c)) {
         unsigned tool = 0;
         char plated[81] = {};
         if (Scan(c.input.InputLine, "%u %lf %80s %80s", tool, a.x, a.word4, plated) != 4)
@@ -203,7 +203,7 @@ bool ReadDAZIXLine(Conversion& c) {
         return false;
     }
     RewindInput(c.input);
-    while (ReadInputLine(c.input) == 0)
+    while (ReadRow(c))
         ReadDazixRow(c, layout);
     return true;
 }

@@ -55,7 +55,7 @@ bool ReadUltiDCodeRow(Conversion& c) {
 // passed over with it. False at the end of the file.
 template <typename Row>
 bool ReadUltiTable(Conversion& c, Row row) {
-    while (ReadInputLine(c.input) == 0) {
+    while (ReadRow(c)) {
         if (!row(c))
             return true;
     }

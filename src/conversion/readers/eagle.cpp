@@ -140,7 +140,7 @@ bool ReadEagleLine(Conversion& c) {
     do {
         if (!ReadEagleAperture(c))
             ReadEagleTool(c);
-    } while (ReadInputLine(c.input) == 0);
+    } while (ReadRow(c));
     return true;
 }
 

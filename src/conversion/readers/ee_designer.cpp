@@ -13,6 +13,7 @@
 #include "conversion/emitters.h"
 #include "conversion/errors.h"
 #include "conversion/readers/layouts_and_columns.h"
+#include "conversion/readers/shape_helpers.h"
 #include "support/line_input.h"
 #include "support/scan.h"
 
@@ -87,7 +88,7 @@ bool ReadEEDesignerLine(Conversion& c) {
     }
     do {
         ReadEEDesignerRow(c, *layout);
-    } while (ReadInputLine(c.input) == 0);
+    } while (ReadRow(c));
     return true;
 }
 

@@ -109,7 +109,7 @@ bool ReadGapCustomRow(Conversion& c) {
 }
 
 bool ReadGapCustomLine(Conversion& c) {
-    while (ReadInputLine(c.input) == 0)
+    while (ReadRow(c))
         ReadGapCustomRow(c);
     return true;
 }
@@ -119,7 +119,7 @@ bool ReadGapCustomLine(Conversion& c) {
 bool ReadGapVersion3List(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         char text[81] = {};
         if (Scan(in.InputLine, "%u %80s %[^0-9] %lf %[^0-9] %lf %[^0-9] %lf", a.dcode, a.shapeWord, text, a.x,
                  text, a.y, text, a.z) < 4) {
@@ -138,7 +138,7 @@ bool ReadGapWheel(Conversion& c) {
     Aperture& a = c.out.CurrentAperture;
     unsigned positions = 0;
     Scan(in.InputLine, "%u", positions);
-    for (unsigned p = 1; p <= positions && ReadInputLine(in) == 0; ++p) {
+    for (unsigned p = 1; p <= positions && ReadRow(c); ++p) {
         unsigned shape = 0;
         if (Scan(in.InputLine, "%u %lf %lf", shape, a.x, a.y) != 3) {
             ReportSyntaxError(c);
@@ -193,7 +193,7 @@ bool ReadGapWheel(Conversion& c) {
 bool ReadGapTitledList(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         if (Scan(in.InputLine, " D-%u %80s %lf x %lf", a.dcode, a.shapeWord, a.x, a.y) == 4)
             EmitByShapeWordDChecked(c, GapWords, 5);
     }

@@ -18,6 +18,7 @@
 #include "conversion/conversion.h"
 #include "conversion/emitters.h"
 #include "conversion/readers/layouts_and_columns.h"
+#include "conversion/readers/shape_helpers.h"
 #include "conversion/readers/shape_words.h"
 #include "conversion/units.h"
 #include "support/line_input.h"
@@ -98,7 +99,7 @@ bool ReadGCCAMLine(Conversion& c) {
     const HighBytesKept highBytes(c.input);
     // Rows before a heading are read as rows with the transformation column.
     const GCCAMLayout* layout = nullptr;
-    while (ReadInputLine(c.input) == 0) {
+    while (ReadRow(c)) {
         if (layout == nullptr) {
             layout = GCCAMLayoutOfHeading(c.input.InputLine);
             if (layout != nullptr)

@@ -15,6 +15,7 @@
 #include "conversion/conversion.h"
 #include "conversion/emitters.h"
 #include "conversion/readers/layouts_and_columns.h"
+#include "conversion/readers/shape_helpers.h"
 #include "support/line_input.h"
 #include "support/scan.h"
 #include "support/string_util.h"
@@ -72,7 +73,7 @@ bool ReadHadcoLine(Conversion& c) {
     const auto shapeColumn = static_cast<std::size_t>(shape - in.InputLine);
     if (SkipInputLines(in, 2) != 0)
         return true;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         if (IsAsciiDigit(in.InputLine[0]))
             ReadHadcoRow(c, shapeColumn);
     }

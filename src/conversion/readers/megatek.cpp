@@ -23,8 +23,6 @@ bool ReadMegatekLine(Conversion& c) {
     Aperture& a = c.out.CurrentAperture;
     char* line = c.input.InputLine;
     char letter = '\0';
-    // Only a rectangle has a second size; no other shape takes one over from the line before.
-    a.y = 0;
     if (Scan(line, " D%u %lf %c", a.dcode, a.x, letter) != 3)
         return false;
     switch (letter) {

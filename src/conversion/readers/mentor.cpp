@@ -50,7 +50,7 @@ void SwapSizes(Aperture& a) {
 void ReadMentorDefineLayout(Conversion& c, bool xFirst) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         unsigned position = 0;
         if (Scan(in.InputLine, "DEFine APerture %u %80s %*s %lf %lf", position, a.shapeWord, a.y, a.x) != 4)
             continue;
@@ -93,9 +93,8 @@ bool ScanMentorColumnRow(Conversion& c, int& rotation, char (&thermal)[6]) {
 }
 
 void ReadMentorColumnLayout(Conversion& c, bool xFirst) {
-    LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         char thermal[6] = "false";
         int rotation = 0;
         if (!ScanMentorColumnRow(c, rotation, thermal) || !ValidateDCode(c, true))
@@ -283,7 +282,7 @@ void EmitMentorTableShape(Conversion& c, const MentorRow& row) {
 void ReadMentorDrillTable(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         unsigned tool = 0;
         if (Scan(in.InputLine, " %u %lf %*lf %*lf %80s", tool, a.x, a.shapeWord) != 3)
             continue;
@@ -349,7 +348,7 @@ bool ReadMentorDcodeTable(Conversion& c, bool swapSizes) {
             break;
         }
         ReadMentorDcodeRow(c, pattern, swapSizes);
-    } while (ReadInputLine(in) == 0);
+    } while (ReadRow(c));
     return true;
 }
 
@@ -435,7 +434,8 @@ void ReadMentorDefinitions(Conversion& c) {
         } else if (char* power = MatchLineKeyword(in, "$$define_power_aperture( ")) {
             ReadMentorPowerDefinition(c, table, power);
         }
-    } while (ReadInputLine(in) == 0);
+        // A power aperture without sizes of its own takes those of the aperture before it.
+    } while (ReadRow(c, RowCarryOver::Sizes));
 }
 
 }  // namespace

@@ -120,8 +120,10 @@ bool ReadApSource16Line(Conversion& c) {
     RewindInput(in);
     bool (*const nextLine)(Conversion&) = IsQuietMode(c) ? ReadGuessLine : ReadInputLineCallback;
     while (nextLine(c)) {
-        if (in.InputLine[0] != '\n')
-            ReadApSource16Row(c);
+        if (in.InputLine[0] == '\n')
+            continue;
+        StartRow(c.out.CurrentAperture);
+        ReadApSource16Row(c);
     }
     return true;
 }

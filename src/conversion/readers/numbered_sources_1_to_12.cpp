@@ -155,8 +155,6 @@ bool ReadApSource5Line(Conversion& c) {
     if (dash == nullptr)
         return false;
     Aperture& a = c.out.CurrentAperture;
-    // A line without a shape word must not take the word of the line before.
-    a.shapeWord[0] = '\0';
     const int n = Scan(dash, "- D%u* %lf %*s %80s", a.dcode, a.x, a.shapeWord);
     if (n <= 0)
         return false;

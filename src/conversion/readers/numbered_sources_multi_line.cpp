@@ -204,7 +204,7 @@ bool ReadApSource25List(Conversion& c) {
     while (ReadInputLine(in) == 0) {
         if (ListNumber(in.InputLine) != list)
             continue;
-        while (ReadInputLine(in) == 0 && std::strstr(in.InputLine, "List") == nullptr)
+        while (ReadRow(c) && std::strstr(in.InputLine, "List") == nullptr)
             ReadApSource25Row(c);
     }
     return true;
@@ -435,7 +435,7 @@ bool ReadApSource47List(Conversion& c) {
 
     RewindInput(in);
     SkipToLanguageSection(c, section);
-    while (ReadInputLine(in) == 0 && !BeginsWith(in.InputLine, "****"))
+    while (ReadRow(c) && !BeginsWith(in.InputLine, "****"))
         ReadApSource47Row(c);
     return true;
 }
@@ -480,7 +480,7 @@ bool ReadApSource17Line(Conversion& c) {
     return WithOwnRecoveryPoint([&] {
         DCodeTable table;
         // The line the reader was called with is the list's title.
-        while (ReadInputLine(c.input) == 0)
+        while (ReadRow(c))
             ReadApSource17Row(c, table);
         return true;
     });
@@ -495,7 +495,7 @@ bool ReadApSource39Line(Conversion& c) {
         // The line the reader was called with is the list's title.
         const ApSource39Definitions definitions = ReadApSource39Definitions(c);
         RewindInput(c.input);
-        while (ReadInputLine(c.input) == 0)
+        while (ReadRow(c))
             ReadApSource39Row(c, definitions);
         return true;
     });

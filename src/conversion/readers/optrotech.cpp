@@ -297,7 +297,7 @@ bool ReadOptrotechJobReport(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
     bool unitsGiven = false;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         if (std::strstr(in.InputLine, "Aperture Units") != nullptr)
             unitsGiven = true;
         if (Scan(in.InputLine, " DCODE %d : %40s", a.dcode, a.shapeWord) == 2)
@@ -309,7 +309,7 @@ bool ReadOptrotechJobReport(Conversion& c) {
 bool ReadOptrotechColumns(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         const std::size_t length = std::strlen(in.InputLine);
         for (const std::size_t column : {0, 29, 58}) {
             if (column > length)
@@ -351,7 +351,7 @@ bool ReadOptrotechLine(Conversion& c) {
                    std::strstr(line, "No.  Aperture   DCODE") != nullptr) {
             return ReadOptrotechColumns(c);
         }
-    } while (ReadInputLine(in) == 0);
+    } while (ReadRow(c));
     return true;
 }
 

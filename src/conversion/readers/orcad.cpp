@@ -188,7 +188,7 @@ bool ReadOrcadLine(Conversion& c) {
     }
     do {
         readRow(c);
-    } while (ReadInputLine(c.input) == 0);
+    } while (ReadRow(c));
     return true;
 }
 

@@ -98,7 +98,7 @@ bool ReadPadsLine(Conversion& c) {
         }
         const char* line = in.InputLine;
         rows(c, IsAsciiDigit(line[0]) || line[0] == '\0' ? line : line + 1);
-    } while (ReadInputLine(in) == 0);
+    } while (ReadRow(c));
     return true;
 }
 

@@ -152,7 +152,7 @@ bool ReadPcadColumnTable(Conversion& c) {
     ColumnField dimY(in, "DimY");
     ColumnField angle(in, "Angle");
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         in.FieldError = false;
         a.dcode = static_cast<std::uint32_t>(dcode.GetInt());
         CopyWord(a.shapeWord, shape.GetText());
@@ -212,7 +212,7 @@ bool ReadPcadPositionalList(Conversion& c, std::uint32_t pos) {
         line.back() = '\0';
     }
     MoveToLine(in, pos);
-    while (ReadInputLine(in) == 0 && ReadPcadPositionLine(c, shapeTexts)) {
+    while (ReadRow(c) && ReadPcadPositionLine(c, shapeTexts)) {
     }
     while (ReadInputLine(in) == 0) {
     }
@@ -226,7 +226,7 @@ bool ReadPcadPositionalList(Conversion& c, std::uint32_t pos) {
 bool ReadPcadUnitTable(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         a.word6[0] = '\0';
         a.word3[0] = '\0';
         a.extra = 0;
@@ -245,7 +245,7 @@ bool ReadPcadUnitTable(Conversion& c) {
 bool ReadPcadEnglishMetricTable(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         a.word6[0] = '\0';
         a.word3[0] = '\0';
         double xInches = 0;
@@ -286,7 +286,7 @@ bool ReadPcadTwoColumnWheel(Conversion& c, std::string_view pattern, bool isDCod
             continue;
         EmitPcadWheelAperture(c, p1, s1, RoundOrSquare(w1), w1, isDCode);
         EmitPcadWheelAperture(c, p2, s2, RoundOrSquare(w2), w2, isDCode);
-    } while (ReadInputLine(in) == 0);
+    } while (ReadRow(c));
     return true;
 }
 
@@ -319,7 +319,7 @@ bool ReadPcadWheelList(Conversion& c) {
         if (char* end = std::strchr(a.shapeWord, '\n'))
             *end = '\0';
         EmitCustomByName(c);
-    } while (ReadInputLine(in) == 0);
+    } while (ReadRow(c));
     return true;
 }
 

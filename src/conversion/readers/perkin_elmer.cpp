@@ -63,9 +63,6 @@ bool ReadPerkinElmerLine(Conversion& c) {
         {"heat_", PerkinElmerThermal},
     };
     Aperture& a = c.out.CurrentAperture;
-    // Only oblongs and thermals have a second size; no other shape takes one over from the line
-    // before.
-    a.y = 0;
     const int n = Scan(c.input.InputLine, " %*u %u %*s %80s %lf", a.dcode, a.shapeWord, a.x);
     if (n == 2 && std::strcmp(a.shapeWord, "null") == 0)
         TakeUnknownPathNamed(c, a.shapeWord);

@@ -163,7 +163,7 @@ void EmitPlanMasterShape(Conversion& c, unsigned number) {
 bool ReadPlanMasterLine(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         unsigned shape = 0;
         if (Scan(in.InputLine, "define %u s=%u %80[^\n]", a.dcode, shape, a.word2) != 3 ||
             !ValidateDCode(c, true))

@@ -193,7 +193,7 @@ bool ReadReportFileLine(Conversion& c) {
     // The rule under the heading.
     if (SkipInputLines(in, 1) != 0)
         return true;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         const int fields = ScanReportFileLine(c);
         if (fields != 3 && fields != 4)
             return true;

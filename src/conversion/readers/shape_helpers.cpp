@@ -20,6 +20,13 @@ Aperture& Current(Conversion& c) {
 
 }  // namespace
 
+bool ReadRow(Conversion& c, RowCarryOver keep) {
+    if (ReadInputLine(c.input) != 0)
+        return false;
+    StartRow(Current(c), keep);
+    return true;
+}
+
 int LookupShapeWord(Conversion& c, TextTable table, unsigned n) {
     const int index = FindStringNoCaseN(Current(c).shapeWord, table, n);
     if (index < 0) {

@@ -14,6 +14,11 @@
 
 namespace kestrovane {
 
+// The next line of the list for a reader that reads its rows itself; true when a line was read.
+// The aperture starts the row from nothing, as it does for a line the driver hands on, but for
+// what `keep` names.
+bool ReadRow(Conversion& c, RowCarryOver keep = RowCarryOver::Nothing);
+
 // FindStringNoCaseN of the shape word in table on n characters. Absent: ReportUnrecognizedShape
 // and -1; present: counted, and the index.
 int LookupShapeWord(Conversion& c, TextTable table, unsigned n);

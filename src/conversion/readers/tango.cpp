@@ -20,6 +20,7 @@
 #include "conversion/emitters.h"
 #include "conversion/macros.h"
 #include "conversion/readers/layouts_and_columns.h"
+#include "conversion/readers/shape_helpers.h"
 #include "conversion/units.h"
 #include "support/line_input.h"
 #include "support/scan.h"
@@ -89,7 +90,7 @@ bool ReadTangoLine(Conversion& c) {
     // The line the reader is called with is the list's title.
     const bool holeOffsets = HasHoleOffsetHeading(c);
     RewindInput(c.input);
-    while (ReadInputLine(c.input) == 0) {
+    while (ReadRow(c)) {
         if (holeOffsets)
             ReadTangoOffsetRow(c);
         else

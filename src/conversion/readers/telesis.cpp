@@ -134,7 +134,7 @@ bool ReadTelesisLine(Conversion& c) {
     return WithOwnRecoveryPoint([&] {
         const FlashDefinitions definitions = ReadFlashDefinitions(c);
         RewindInput(c.input);
-        while (ReadInputLine(c.input) == 0)
+        while (ReadRow(c))
             ReadTelesisRow(c, definitions);
         return true;
     });

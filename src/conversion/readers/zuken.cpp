@@ -54,7 +54,7 @@ void EmitZukenWord(Conversion& c, unsigned n, int angle) {
 void ReadZukenPhotoTable(Conversion& c) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         a.y = 0;
         BlankCharactersAboveZ(in);
         int number = 0;
@@ -68,7 +68,7 @@ void ReadZukenPhotoTable(Conversion& c) {
 
 void ReadZukenDrillTable(Conversion& c) {
     LineInput& in = c.input;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         BlankCharactersAboveZ(in);
         unsigned tool = 0;
         if (Scan(in.InputLine, " T%u %lf", tool, c.out.CurrentAperture.x) == 2)
@@ -99,7 +99,7 @@ ZukenLayout LayoutOfHeading(const char* line) {
 void ReadZukenHeadingTable(Conversion& c, ZukenLayout layout, int& angle) {
     LineInput& in = c.input;
     Aperture& a = c.out.CurrentAperture;
-    while (ReadInputLine(in) == 0) {
+    while (ReadRow(c)) {
         a.y = 0;
         const char* line = in.InputLine;
         int fields = 0;
