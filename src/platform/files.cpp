@@ -214,6 +214,12 @@ bool IsFolder(std::string_view path) {
     return attributes && attributes->isFolder;
 }
 
+bool IsRegularFile(std::string_view path) {
+    const std::string native = NativePath(path);
+    struct stat info {};
+    return !native.empty() && ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::optional<std::uint64_t> FileLength(std::string_view path) {
     const std::string native = NativePath(path);
     if (native.empty())

@@ -31,6 +31,9 @@ struct FileAttributes {
 std::optional<FileAttributes> GetFileAttributes(std::string_view path);
 bool PathExists(std::string_view path);
 bool IsFolder(std::string_view path);
+// A regular file (through a symbolic link too): no folder, device, pipe or socket. Nothing is
+// opened, so a pipe without a writer does not make it wait.
+bool IsRegularFile(std::string_view path);
 
 // The length of a regular file, found by opening it for reading; nullopt when it cannot be opened
 // or is not a regular file.
