@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -416,6 +417,23 @@ void PrintTable(const std::vector<CFileInfo>& records) {
     }
 }
 
+// A source to import as an archive: a file, or a name with an archive's extension. Anything else
+// is a folder.
+bool IsArchiveName(const std::string& source) {
+    std::error_code error;
+    const fs::file_status status = fs::status(source, error);
+    if (fs::exists(status))
+        return !fs::is_directory(status);
+    std::string extension = fs::path(ReplaceChar(source, '\\', '/')).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* archive : {".zip", ".tgz", ".tar", ".gz", ".bz2", ".z"}) {
+        if (extension == archive)
+            return true;
+    }
+    return false;
+}
+
 struct ImportOptions {
     std::string source;
     std::string settings;
@@ -427,12 +445,10 @@ int RunImport(const ImportOptions& options) {
     std::string settings = options.settings;
     std::error_code error;
     if (!options.source.empty()) {
-        if (!fs::exists(options.source, error)) {
-            PrintFailure("import", "\"" + options.source + "\" does not exist");
-            return ExitFailure;
-        }
-        const bool archive = !fs::is_directory(options.source, error);
-        AddItem(settings, archive ? "Zip" : "Dir", ReplaceChar(options.source, ',', '\t'));
+        // The library finds the source however its path is spelled, and says when it is not
+        // there; the host only chooses the key, as a viewer chooses its folder or archive picker.
+        AddItem(settings, IsArchiveName(options.source) ? "Zip" : "Dir",
+                ReplaceChar(options.source, ',', '\t'));
     }
     // Without a window the rows are printed as they are, without asking for confirmation.
     if (noWindow)
@@ -485,12 +501,6 @@ void AddExploreCommand(CLI::App& app, std::string& folder, int& status) {
     explore->callback([&folder, &status] {
         if (NoDisplay())
             KeepWindowsClosed();
-        std::error_code error;
-        if (!fs::is_directory(folder, error)) {
-            PrintFailure("explore", "\"" + folder + "\" is no folder");
-            status = ExitFailure;
-            return;
-        }
         std::cout << ExploreDirectory(folder.c_str()) << '\n';
         status = 0;
     });
@@ -501,16 +511,11 @@ void AddExploreCommand(CLI::App& app, std::string& folder, int& status) {
 int RunType(const std::vector<std::string>& files) {
     if (NoDisplay())
         KeepWindowsClosed();
-    int status = 0;
-    for (const std::string& file : files) {
+    // The library finds the file however its path is spelled; an empty type is its answer for a
+    // file that matches none, or that cannot be read.
+    for (const std::string& file : files)
         std::cout << file << '\t' << FileType(file.c_str()) << '\n';
-        std::error_code error;
-        if (!fs::exists(file, error)) {
-            PrintFailure("type", file + ": no such file");
-            status = ExitFailure;
-        }
-    }
-    return status;
+    return 0;
 }
 
 void AddTypeCommand(CLI::App& app, std::vector<std::string>& files, int& status) {
@@ -536,10 +541,8 @@ int RunGuess(const GuessOptions& options) {
     const bool found = GuessFileType(&guess, noWindow ? KSV_QUIET : KSV_INTERACTIVE,
                                      options.settings.empty() ? nullptr : options.settings.c_str());
     if (!found) {
-        std::error_code error;
-        if (!fs::exists(options.file, error))
-            PrintFailure("guess", options.file + ": no such file");
-        else if (guess.info.m_type == CAM_FILE::Environment)
+        // A record left as it was: no type matched, the file read as the library finds it.
+        if (guess.info.m_type == CAM_FILE::Environment)
             PrintFailure("guess", "no file type matches " + options.file);
         else
             PrintFailure("guess", "cancelled");
@@ -585,10 +588,6 @@ int RunAutoload(const AutoloadOptions& options) {
         KeepWindowsClosed();
     std::error_code error;
     const fs::path gerber = fs::absolute(ReplaceChar(options.gerber, '\\', '/'), error).lexically_normal();
-    if (!fs::is_regular_file(gerber, error)) {
-        PrintFailure("autoload", options.gerber + ": no such file");
-        return ExitFailure;
-    }
     std::string params;
     if (!options.units.empty())
         AddItem(params, "Units", options.units);
