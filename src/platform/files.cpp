@@ -386,6 +386,10 @@ std::filesystem::path SystemTempFolder() {
     return folder;
 }
 
+std::string UserIdText() {
+    return std::to_string(::geteuid());
+}
+
 void EnsurePrivateFolder(const std::filesystem::path& folder) {
     if (folder.has_parent_path() && folder.parent_path() != folder)
         std::filesystem::create_directories(folder.parent_path());

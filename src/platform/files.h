@@ -91,6 +91,10 @@ std::uintmax_t RemoveTreeWithoutFollowingLinks(const std::filesystem::path& path
 // std::filesystem::filesystem_error ("temp_directory_path") when it is not a directory.
 std::filesystem::path SystemTempFolder();
 
+// The number of the user who runs the program, as decimal text ("1000"): it tells apart the
+// folders that users of one machine keep under the system's temporary directory.
+std::string UserIdText();
+
 // Makes sure that `folder` is a folder that only the user can enter: creates its parents as needed
 // and the folder itself with mode 0700. A folder that exists must be a real folder (not a link),
 // owned by the user, without access for group or others. Throws std::filesystem::filesystem_error

@@ -89,8 +89,13 @@ class ConvertCommandTest : public ::testing::Test {
         std::vector<std::string> left;
         for (const bool unprivileged : {false, true}) {
             std::error_code error;
-            for (const auto& entry : fs::directory_iterator(ChildTemp(unprivileged) / "Quandrivel", error))
-                left.push_back(entry.path().filename().string());
+            // The user's own folder: "Quandrivel-" and the number of the user who ran the host.
+            for (const auto& folder : fs::directory_iterator(ChildTemp(unprivileged), error)) {
+                if (!folder.path().filename().string().starts_with("Quandrivel"))
+                    continue;
+                for (const auto& entry : fs::directory_iterator(folder.path(), error))
+                    left.push_back(entry.path().filename().string());
+            }
         }
         return left;
     }
