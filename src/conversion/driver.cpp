@@ -138,6 +138,8 @@ bool ConvertBuiltInApertureFile(Conversion& c, const std::string& path, bool wil
         // so, and in quiet mode nothing else would.
         PrintNotice(std::string("no error file can be written: ") + e.what());
         c.errors.ErrorFilePath = GetProgramTempFolder().generic_string();
+        c.errors.StopReason =
+            std::string("the conversion could not start: no error file can be written: ") + e.what();
     }
     c.readers.ModifyingGerber = 0;
     return RunApertureConversion(c, wildcardImport, info);
@@ -202,6 +204,9 @@ bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APER
             c.errors.ErrorOutputFile = OutputFile::Open(c.errors.ErrorFilePath, OutputFile::Mode::Text,
                                                         OutputFile::Disposition::Truncate);
             if (!c.errors.ErrorOutputFile) {
+                if (c.errors.StopReason.empty())
+                    c.errors.StopReason = "the conversion could not start: the error file " +
+                                          c.errors.ErrorFilePath + " cannot be written";
                 ReportError(c, 2, c.errors.ErrorFilePath);
                 CloseConversionFiles(c);
                 RemoveErrorFile(c);
@@ -210,6 +215,8 @@ bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APER
             c.errors.ErrorOutputFile->Write(ErrorFileHeading);
             try {
                 if (!ReadApertureHeader(c, source, sameSource, units.UnitsDefined == 0)) {
+                    c.errors.StopReason =
+                        "the conversion stopped: a question about the list's header was cancelled";
                     CloseConversionFiles(c);
                     RemoveErrorFile(c);
                     return false;

@@ -232,6 +232,12 @@ int RunConvert(const ConvertOptions& options) {
         }
         return ExitFailure;
     }
+    // The library names a cause that lies outside the list: an error file that cannot be
+    // written, a dialog or question that stopped the read.
+    if (!info.stopReason.empty()) {
+        PrintFailure("convert", info.stopReason);
+        return ExitFailure;
+    }
     const fs::path converted = ListOfResult(info.result, startFolder);
     PrintFailure("convert", converted.empty() ? std::string("the aperture list was not converted")
                                               : WhyNotConverted(converted));
@@ -608,6 +614,10 @@ int RunAutoload(const AutoloadOptions& options) {
     const fs::path environment = EnvironmentFileOf(gerber);
     const std::optional<fs::file_time_type> before = WriteTime(environment);
     if (!AutoKestrovane(&info)) {
+        if (!info.stopReason.empty()) {
+            PrintFailure("autoload", info.stopReason);
+            return ExitFailure;
+        }
         PrintFailure("autoload",
                      "no aperture list was converted for " + options.gerber +
                          ": none beside it is recognised, the one chosen is not, or the choice was "
