@@ -171,6 +171,42 @@ TEST_F(Unpacking, TheFilesAreFoundBelowTheFoldersThatWrapThem) {
     EXPECT_EQ(fs::path(UnzipFile(mixed.c_str())), GetProgramTempFolder() / "Archives/mixed/");
 }
 
+// An import lists one folder: the files of every folder of the archive come into it side by side.
+TEST_F(Unpacking, FilesOfSeveralFoldersComeSideBySideUnderNamesThatTellThemApart) {
+    const fs::path package = Archive("board.zip", TestFormat::Zip, TestFilter::None,
+                                     {File("board/gerber/top.gtl", "T"), File("board/gerber/bot.gbl", "B"),
+                                      File("board/drill/drill.drl", "D")});
+    const std::string folder = UnzipFile(package.c_str());
+    EXPECT_EQ(fs::path(folder), GetProgramTempFolder() / "Archives/board/");
+    EXPECT_EQ(FilesIn(folder),
+              (std::map<std::string, std::string>{{"bot.gbl", "B"}, {"drill.drl", "D"}, {"top.gtl", "T"}}));
+
+    // Files of one name, ignoring case: the one at the top keeps it, the others take their folders'
+    // names in front; a name still taken gets a number.
+    const fs::path clashing =
+        Archive("panel.tgz", TestFormat::Tar, TestFilter::Gzip,
+                {File("top.gbr", "top"), File("fab/top.gbr", "fab"),
+                 File("assembly/rev b/TOP.GBR", "assembly"), File("fab_top.gbr", "already"),
+                 File("fab/drill.drl", "fab drill"), File("asm/Drill.drl", "asm drill"),
+                 File("fab/readme", "one"), File("asm/README", "two"), File("asm/notes.txt", "notes")});
+    const std::string flat = UnzipFile(clashing.c_str());
+    EXPECT_EQ(FilesIn(flat), (std::map<std::string, std::string>{
+                                 {"top.gbr", "top"},
+                                 {"fab_top.gbr", "already"},
+                                 {"fab_top-2.gbr", "fab"},
+                                 {"assembly_rev b_TOP.GBR", "assembly"},
+                                 {"fab_drill.drl", "fab drill"},
+                                 {"asm_Drill.drl", "asm drill"},
+                                 {"fab_readme", "one"},
+                                 {"asm_README", "two"},
+                                 {"notes.txt", "notes"},
+                             }));
+    // Removing the two folders leaves nothing of the trees they were made from.
+    EXPECT_TRUE(RemoveTempTree(folder));
+    EXPECT_TRUE(RemoveTempTree(flat));
+    EXPECT_TRUE(NothingLeft());
+}
+
 TEST_F(Unpacking, HostileEntriesStayInsideAndOnlyFoldersAndPlainFilesAreMade) {
     TestEntry link = File("link", "");
     link.type = AE_IFLNK;
@@ -192,10 +228,9 @@ TEST_F(Unpacking, HostileEntriesStayInsideAndOnlyFoldersAndPlainFilesAreMade) {
          File("/rooted/abs.txt", "in"), link, up, File("up/through.txt", "in"), hard, device, fifo, script});
     const std::string folder = UnzipFile(tar.c_str());
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(FilesIn(folder), (std::map<std::string, std::string>{{"good.txt", "ok"},
-                                                                   {"rooted/abs.txt", "in"},
-                                                                   {"run.sh", "#!/bin/sh\n"},
-                                                                   {"up/through.txt", "in"}}));
+    EXPECT_EQ(FilesIn(folder),
+              (std::map<std::string, std::string>{
+                  {"abs.txt", "in"}, {"good.txt", "ok"}, {"run.sh", "#!/bin/sh\n"}, {"through.txt", "in"}}));
     struct stat info {};
     ASSERT_EQ(::stat((fs::path(folder) / "run.sh").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07111, 0u);
