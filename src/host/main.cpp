@@ -136,6 +136,9 @@ std::string WhyNotConverted(const fs::path& list) {
         return list.string() + ": no such file";
     if (fs::is_directory(status))
         return list.string() + " is a folder, not an aperture list";
+    // Opening a pipe would wait for a writer.
+    if (!fs::is_regular_file(status))
+        return list.string() + " is no regular file, not an aperture list";
     std::ifstream in(list, std::ios::binary);
     if (!in)
         return list.string() + " cannot be read: " + std::strerror(errno);

@@ -330,7 +330,8 @@ std::string NumberedName(const std::string& name, const std::set<std::string>& t
     const std::string title = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
     const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
     for (unsigned n = 2;; ++n) {
-        std::string candidate = title + "-" + std::to_string(n) + extension;
+        std::string candidate = title;
+        candidate.append("-").append(std::to_string(n)).append(extension);
         if (!taken.contains(NameKey(candidate)))
             return candidate;
     }
@@ -372,8 +373,8 @@ void PlaceFilesSideBySide(const fs::path& holding, const fs::path& flat) {
         if (!file.folders.empty() && uses[NameKey(name)] > 1) {
             std::string prefixed;
             for (const std::string& folder : file.folders)
-                prefixed += folder + "_";
-            name = prefixed + name;
+                prefixed.append(folder).append("_");
+            name = prefixed.append(name);
         }
         if (taken.contains(NameKey(name)) || name.size() > LongestName)
             name = NumberedName(name.size() > LongestName ? file.name : name, taken);

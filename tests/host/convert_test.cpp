@@ -233,6 +233,9 @@ TEST_F(ConvertCommandTest, AListThatCannotBeConvertedSaysWhy) {
     };
     const Case cases[] = {
         {"missing", [](const fs::path&) {}, false, false, "list.apr: no such file"},
+        // Neither the library nor the host waits for a writer of a pipe.
+        {"pipe", [](const fs::path& folder) { ::mkfifo((folder / "list.apr").c_str(), 0600); }, false, false,
+         "list.apr is no regular file"},
         {"empty", write("", 0), false, false, "list.apr is empty"},
         {"binary", write("D10 \0\x01\x02\xff\xfe ROUND\x1a\x00", 16), false, false,
          "list.apr is not a text file"},
