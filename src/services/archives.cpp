@@ -363,7 +363,10 @@ void PlaceFilesSideBySide(const fs::path& holding, const fs::path& flat) {
         ++uses[NameKey(file.name)];
         files.push_back(std::move(file));
     }
-    // Those that keep their names first, so that a number goes to a name that had to change.
+    // In the order of their paths, whatever order the folders list them in; those that keep their
+    // names first, so that a number goes to a name that had to change.
+    std::sort(files.begin(), files.end(),
+              [](const FileToPlace& a, const FileToPlace& b) { return a.from < b.from; });
     std::stable_partition(files.begin(), files.end(), [&uses](const FileToPlace& f) {
         return f.folders.empty() || uses[NameKey(f.name)] == 1;
     });
