@@ -1,5 +1,6 @@
 #include "services/netlists.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace kestrovane {
 namespace {
 
 // An IPC-D-356 file states its header and its first test points within this many lines.
-constexpr int IpcHeadLines = 500;
+constexpr std::uint64_t IpcHeadLines = 500;
 // A PADS netlist lists its parts before its nets: its first net is looked for this far.
 constexpr std::uint64_t PadsHeadBytes = std::uint64_t{1} << 20;
 // Columns beyond this are never examined; a longer line is cut.
@@ -115,7 +116,7 @@ bool IsIpcHeaderParameter(std::string_view line) {
 bool IsIpcD356(LineReader& reader, bool requireRecords) {
     std::string line;
     bool header = false;
-    for (int n = 0; (n < IpcHeadLines || (header && requireRecords)) && reader.Next(line); ++n) {
+    for (std::uint64_t n = 0; (n < IpcHeadLines || (header && requireRecords)) && reader.Next(line); ++n) {
         switch (ClassifyIpcLine(line)) {
             case IpcLine::Foreign:
                 return false;
