@@ -86,10 +86,11 @@ struct IMPORT_APERTURE_INFO {
     // "MapUnrecognizedToCustoms", "AddLengthAndSizeInCadstarFiles"), so that passing it back as
     // `params` repeats the import without a question.
     std::string result;
-    // out: when the export gave false because the conversion could not start or stopped before
-    // the end of the list for another reason than the list itself, that reason as a sentence
-    // ("the conversion stopped: the dialog \"D04 - D09\" was cancelled"); "" otherwise. Written
-    // back with the results.
+    // out: when the export gave false because the conversion could not start (the list cannot be
+    // opened, no error file can be written) or was stopped before the end of the list (a dialog
+    // or a question), that reason as a sentence ("the conversion stopped: the dialog \"D04 -
+    // D09\" was cancelled ..."); "" otherwise, also when the list was read and gave no aperture.
+    // Written back with the results.
     std::string stopReason;
 };
 

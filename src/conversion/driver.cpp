@@ -2,8 +2,11 @@
 
 #include <fmt/printf.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 
 #include "conversion/dialogs/dlg_report_errors.h"
@@ -60,6 +63,18 @@ std::string FolderPart(const std::string& path) {
 bool IsSameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return std::filesystem::equivalent(NativePath(a), NativePath(b), error) && !error;
+}
+
+// Why the aperture list at `path` could not be opened; `error` is the errno of the attempt.
+std::string WhyListCannotBeOpened(const std::string& path, int error) {
+    const std::optional<FileAttributes> attributes = GetFileAttributes(path);
+    if (!attributes)
+        return path + ": no such file";
+    if (attributes->isFolder)
+        return path + " is a folder, not an aperture list";
+    if (!IsRegularFile(path))
+        return path + " is no regular file, not an aperture list";
+    return path + " cannot be read: " + std::strerror(error);
 }
 
 void RemoveErrorFile(Conversion& c) {
@@ -183,6 +198,8 @@ bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APER
             }
             c.input.InputFile = InputStream::Open(c.out.ApertureFileRealPath, StreamBufferSize);
             if (!c.input.InputFile) {
+                c.errors.StopReason = "the conversion could not start: " +
+                                      WhyListCannotBeOpened(c.out.ApertureFileRealPath, errno);
                 ReportError(c, 2, c.out.ApertureFilePath);
                 CloseConversionFiles(c);
                 RemoveErrorFile(c);

@@ -128,21 +128,16 @@ bool LooksBinary(const fs::path& file) {
     return std::find(block, block + got, '\0') != block + got;
 }
 
-// Why a list given by name was not converted, as far as the file and its folder tell.
+// Why a list that the library read was not converted, as far as the file and its folder tell. A
+// list that it could not open it names itself; one that is not there as spelled here the library
+// found under another spelling, and the host cannot look at it.
 std::string WhyNotConverted(const fs::path& list) {
     std::error_code error;
-    const fs::file_status status = fs::status(list, error);
-    if (!fs::exists(status))
-        return list.string() + ": no such file";
-    if (fs::is_directory(status))
-        return list.string() + " is a folder, not an aperture list";
+    const std::string notConverted =
+        list.string() + " was not converted: no aperture list of that type was read from it";
     // Opening a pipe would wait for a writer.
-    if (!fs::is_regular_file(status))
-        return list.string() + " is no regular file, not an aperture list";
-    std::ifstream in(list, std::ios::binary);
-    if (!in)
-        return list.string() + " cannot be read: " + std::strerror(errno);
-    in.close();
+    if (!fs::is_regular_file(list, error) || ::access(list.c_str(), R_OK) != 0)
+        return notConverted;
     if (fs::file_size(list, error) == 0 && !error)
         return list.string() + " is empty";
     if (LooksBinary(list))
@@ -154,7 +149,7 @@ std::string WhyNotConverted(const fs::path& list) {
     struct statvfs disk {};
     if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0)
         return "the disk of " + folder.string() + " is full: the environment file cannot be written";
-    return list.string() + " was not converted: no aperture list of that type was read from it";
+    return notConverted;
 }
 
 // The record of a single import, as a viewer passes it: the usual number format of the Gerber files

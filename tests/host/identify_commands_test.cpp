@@ -77,6 +77,24 @@ TEST(IdentifyCommands, PathsAreFoundHoweverTheyAreSpelled) {
     run = Host("import SUB --quiet", folder);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nTop.GBR\tEXT. GERBER\t"), std::string::npos) << run.out;
+
+    // A list that the library read and found nothing in is not said to be missing.
+    folder.Write("Sub/list.apt", kList);
+    folder.Write("Sub/shapes.apt", "D10 BLOB 10\r\n");
+    run = Host("convert 'sub\\LIST.APT' --type 'Ap Source 7' --units mils --quiet", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder.path() / "Sub" / "__wtmp__.env"));
+    run = Host("convert 'sub\\SHAPES.APT' --type 'Ap Source 7' --units mils --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("SHAPES.APT was not converted: no aperture list of that type was read from it"),
+              std::string::npos)
+        << run.err;
+    run = Host("convert 'sub\\MISSING.APT' --type 'Ap Source 7' --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the conversion could not start: " + (folder.path() / "Sub").string() +
+                           "/MISSING.APT: no such file"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(IdentifyCommands, GuessPrintsTheMeasuredRecord) {
