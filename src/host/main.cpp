@@ -133,7 +133,7 @@ bool LooksBinary(const fs::path& file) {
 // found under another spelling, and the host cannot look at it.
 std::string WhyNotConverted(const fs::path& list) {
     std::error_code error;
-    const std::string notConverted =
+    std::string notConverted =
         list.string() + " was not converted: no aperture list of that type was read from it";
     // Opening a pipe would wait for a writer.
     if (!fs::is_regular_file(list, error) || ::access(list.c_str(), R_OK) != 0)
