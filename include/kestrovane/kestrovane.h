@@ -46,8 +46,9 @@ struct IMPORT_APERTURE_INFO {
     std::uint32_t integerDigits = 3;
     std::uint32_t decimalDigits = 6;
     // in/out: D codes 4 to 9 are accepted as apertures. 0: the parameter "AllowDCodes4Thru9"
-    // answers, else the user may be asked, once, when the list holds such a code (No without a
-    // display). Written back with the permission that the conversion used.
+    // answers, else the user may be asked, once, when the list holds such a code. Without a
+    // display that dialog is cancelled, and Cancel ends the conversion: the export gives false.
+    // Written back with the permission that the conversion used.
     std::uint8_t allowDCodes4Thru9 = 0;
     // in/out, `Kestrovane` only: the host is to load the Gerber files that the list names once the
     // import is done (the library loads nothing). In: the default, and the import dialog's initial
@@ -85,6 +86,12 @@ struct IMPORT_APERTURE_INFO {
     // "MapUnrecognizedToCustoms", "AddLengthAndSizeInCadstarFiles"), so that passing it back as
     // `params` repeats the import without a question.
     std::string result;
+    // out: when the export gave false because the conversion could not start (the list cannot be
+    // opened, no error file can be written) or was stopped before the end of the list (a dialog
+    // or a question), that reason as a sentence ("the conversion stopped: the dialog \"D04 -
+    // D09\" was cancelled ..."); "" otherwise, also when the list was read and gave no aperture.
+    // Written back with the results.
+    std::string stopReason;
 };
 
 // Prints "KestroVane: Hello World!" and a line end on standard output: a test that the library

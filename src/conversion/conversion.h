@@ -96,6 +96,9 @@ struct ErrorState {
     // Errors counted outside quiet mode since the module was loaded.
     std::uint32_t ErrorCount = 0;
     std::uint32_t ErrorLimitAsked = 0;
+    // Why the conversion could not start or stopped before the end of the list, when the list
+    // itself is not the cause: a file that it needs, a dialog or a question. "" otherwise.
+    std::string StopReason;
 };
 
 struct Conversion final : ErrorSink {

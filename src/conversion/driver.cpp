@@ -2,8 +2,11 @@
 
 #include <fmt/printf.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
 
 #include "conversion/dialogs/dlg_report_errors.h"
@@ -60,6 +63,18 @@ std::string FolderPart(const std::string& path) {
 bool IsSameFile(const std::string& a, const std::string& b) {
     std::error_code error;
     return std::filesystem::equivalent(NativePath(a), NativePath(b), error) && !error;
+}
+
+// Why the aperture list at `path` could not be opened; `error` is the errno of the attempt.
+std::string WhyListCannotBeOpened(const std::string& path, int error) {
+    const std::optional<FileAttributes> attributes = GetFileAttributes(path);
+    if (!attributes)
+        return path + ": no such file";
+    if (attributes->isFolder)
+        return path + " is a folder, not an aperture list";
+    if (!IsRegularFile(path))
+        return path + " is no regular file, not an aperture list";
+    return path + " cannot be read: " + std::strerror(error);
 }
 
 void RemoveErrorFile(Conversion& c) {
@@ -138,6 +153,8 @@ bool ConvertBuiltInApertureFile(Conversion& c, const std::string& path, bool wil
         // so, and in quiet mode nothing else would.
         PrintNotice(std::string("no error file can be written: ") + e.what());
         c.errors.ErrorFilePath = GetProgramTempFolder().generic_string();
+        c.errors.StopReason =
+            std::string("the conversion could not start: no error file can be written: ") + e.what();
     }
     c.readers.ModifyingGerber = 0;
     return RunApertureConversion(c, wildcardImport, info);
@@ -181,6 +198,8 @@ bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APER
             }
             c.input.InputFile = InputStream::Open(c.out.ApertureFileRealPath, StreamBufferSize);
             if (!c.input.InputFile) {
+                c.errors.StopReason = "the conversion could not start: " +
+                                      WhyListCannotBeOpened(c.out.ApertureFileRealPath, errno);
                 ReportError(c, 2, c.out.ApertureFilePath);
                 CloseConversionFiles(c);
                 RemoveErrorFile(c);
@@ -202,6 +221,9 @@ bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APER
             c.errors.ErrorOutputFile = OutputFile::Open(c.errors.ErrorFilePath, OutputFile::Mode::Text,
                                                         OutputFile::Disposition::Truncate);
             if (!c.errors.ErrorOutputFile) {
+                if (c.errors.StopReason.empty())
+                    c.errors.StopReason = "the conversion could not start: the error file " +
+                                          c.errors.ErrorFilePath + " cannot be written";
                 ReportError(c, 2, c.errors.ErrorFilePath);
                 CloseConversionFiles(c);
                 RemoveErrorFile(c);
@@ -210,6 +232,8 @@ bool RunApertureConversion(Conversion& c, bool wildcardImport, const IMPORT_APER
             c.errors.ErrorOutputFile->Write(ErrorFileHeading);
             try {
                 if (!ReadApertureHeader(c, source, sameSource, units.UnitsDefined == 0)) {
+                    c.errors.StopReason =
+                        "the conversion stopped: a question about the list's header was cancelled";
                     CloseConversionFiles(c);
                     RemoveErrorFile(c);
                     return false;

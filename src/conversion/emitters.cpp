@@ -349,6 +349,9 @@ bool ValidateDCode(Conversion& c, bool ask) {
         CDlgDcodes4Thru9 dialog;
         if (dialog.DoModal() != DialogOk) {
             // Cancel ends the reading; what was written so far is not a whole list.
+            c.errors.StopReason =
+                "the conversion stopped: the dialog \"D04 - D09\" was cancelled (the parameter "
+                "\"AllowDCodes4Thru9\" answers it)";
             throw ConversionAbortJump{};
         }
         if (dialog.m_choice == CDlgDcodes4Thru9::Allow) {

@@ -131,6 +131,8 @@ void AskWhetherToGoOn(Conversion& c) {
     e.ErrorLimitAsked = 1;
     if (!AskYesNo("More than 200 errors found. Continue?")) {
         // The conversion ends here and is judged by what it has written; this error is not recorded.
+        e.StopReason =
+            "the conversion stopped: the answer to \"More than 200 errors found. Continue?\" was No";
         throw ConversionEndJump{};
     }
     e.ErrorCount = 0;

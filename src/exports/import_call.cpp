@@ -31,6 +31,7 @@ void BeginExportCall(Conversion& c, const IMPORT_APERTURE_INFO& info) {
     c.app.m_result = c.app.m_params;
     c.emit.DCodes4Thru9Allowed = info.allowDCodes4Thru9;
     c.emit.DCodes4Thru9Asked = 0;
+    c.errors.StopReason.clear();
     if (info.allowDCodes4Thru9 == 0 && !c.app.m_params.empty()) {
         bool allowed = false;
         if (ParameterList(c.app.m_params).GetBool("AllowDCodes4Thru9", allowed)) {
@@ -46,6 +47,7 @@ void StoreExportResults(Conversion& c, IMPORT_APERTURE_INFO& info) {
     if (c.units.UnitsMode < UnitsFixedByCaller)
         info.unitsIndex = c.units.UnitsIndex;
     info.result = c.app.m_result;
+    info.stopReason = c.errors.StopReason;
 }
 
 void ApplyUnitsSettings(Conversion& c, const IMPORT_APERTURE_INFO& info) {

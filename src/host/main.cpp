@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -127,18 +128,16 @@ bool LooksBinary(const fs::path& file) {
     return std::find(block, block + got, '\0') != block + got;
 }
 
-// Why a list given by name was not converted, as far as the file and its folder tell.
+// Why a list that the library read was not converted, as far as the file and its folder tell. A
+// list that it could not open it names itself; one that is not there as spelled here the library
+// found under another spelling, and the host cannot look at it.
 std::string WhyNotConverted(const fs::path& list) {
     std::error_code error;
-    const fs::file_status status = fs::status(list, error);
-    if (!fs::exists(status))
-        return list.string() + ": no such file";
-    if (fs::is_directory(status))
-        return list.string() + " is a folder, not an aperture list";
-    std::ifstream in(list, std::ios::binary);
-    if (!in)
-        return list.string() + " cannot be read: " + std::strerror(errno);
-    in.close();
+    std::string notConverted =
+        list.string() + " was not converted: no aperture list of that type was read from it";
+    // Opening a pipe would wait for a writer.
+    if (!fs::is_regular_file(list, error) || ::access(list.c_str(), R_OK) != 0)
+        return notConverted;
     if (fs::file_size(list, error) == 0 && !error)
         return list.string() + " is empty";
     if (LooksBinary(list))
@@ -150,7 +149,7 @@ std::string WhyNotConverted(const fs::path& list) {
     struct statvfs disk {};
     if (::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0)
         return "the disk of " + folder.string() + " is full: the environment file cannot be written";
-    return list.string() + " was not converted: no aperture list of that type was read from it";
+    return notConverted;
 }
 
 // The record of a single import, as a viewer passes it: the usual number format of the Gerber files
@@ -229,6 +228,12 @@ int RunConvert(const ConvertOptions& options) {
             PrintFailure("convert",
                          "cancelled: the type of the aperture list was not chosen (give it with --type)");
         }
+        return ExitFailure;
+    }
+    // The library names a cause that lies outside the list: an error file that cannot be
+    // written, a dialog or question that stopped the read.
+    if (!info.stopReason.empty()) {
+        PrintFailure("convert", info.stopReason);
         return ExitFailure;
     }
     const fs::path converted = ListOfResult(info.result, startFolder);
@@ -416,6 +421,23 @@ void PrintTable(const std::vector<CFileInfo>& records) {
     }
 }
 
+// A source to import as an archive: a file, or a name with an archive's extension. Anything else
+// is a folder.
+bool IsArchiveName(const std::string& source) {
+    std::error_code error;
+    const fs::file_status status = fs::status(source, error);
+    if (fs::exists(status))
+        return !fs::is_directory(status);
+    std::string extension = fs::path(ReplaceChar(source, '\\', '/')).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* archive : {".zip", ".tgz", ".tar", ".gz", ".bz2", ".z"}) {
+        if (extension == archive)
+            return true;
+    }
+    return false;
+}
+
 struct ImportOptions {
     std::string source;
     std::string settings;
@@ -428,12 +450,10 @@ int RunImport(const ImportOptions& options) {
     std::string settings = options.settings;
     std::error_code error;
     if (!options.source.empty()) {
-        if (!fs::exists(options.source, error)) {
-            PrintFailure("import", "\"" + options.source + "\" does not exist");
-            return ExitFailure;
-        }
-        const bool archive = !fs::is_directory(options.source, error);
-        AddItem(settings, archive ? "Zip" : "Dir", ReplaceChar(options.source, ',', '\t'));
+        // The library finds the source however its path is spelled, and says when it is not
+        // there; the host only chooses the key, as a viewer chooses its folder or archive picker.
+        AddItem(settings, IsArchiveName(options.source) ? "Zip" : "Dir",
+                ReplaceChar(options.source, ',', '\t'));
     }
     // Without a window the rows are printed as they are, without asking for confirmation.
     if (noWindow)
@@ -492,12 +512,6 @@ void AddExploreCommand(CLI::App& app, std::string& folder, int& status) {
     explore->callback([&folder, &status] {
         if (NoDisplay())
             KeepWindowsClosed();
-        std::error_code error;
-        if (!fs::is_directory(folder, error)) {
-            PrintFailure("explore", "\"" + folder + "\" is no folder");
-            status = ExitFailure;
-            return;
-        }
         std::cout << ExploreDirectory(folder.c_str()) << '\n';
         status = 0;
     });
@@ -508,16 +522,11 @@ void AddExploreCommand(CLI::App& app, std::string& folder, int& status) {
 int RunType(const std::vector<std::string>& files) {
     if (NoDisplay())
         KeepWindowsClosed();
-    int status = 0;
-    for (const std::string& file : files) {
+    // The library finds the file however its path is spelled; an empty type is its answer for a
+    // file that matches none, or that cannot be read.
+    for (const std::string& file : files)
         std::cout << file << '\t' << FileType(file.c_str()) << '\n';
-        std::error_code error;
-        if (!fs::exists(file, error)) {
-            PrintFailure("type", file + ": no such file");
-            status = ExitFailure;
-        }
-    }
-    return status;
+    return 0;
 }
 
 void AddTypeCommand(CLI::App& app, std::vector<std::string>& files, int& status) {
@@ -543,10 +552,8 @@ int RunGuess(const GuessOptions& options) {
     const bool found = GuessFileType(&guess, noWindow ? KSV_QUIET : KSV_INTERACTIVE,
                                      options.settings.empty() ? nullptr : options.settings.c_str());
     if (!found) {
-        std::error_code error;
-        if (!fs::exists(options.file, error))
-            PrintFailure("guess", options.file + ": no such file");
-        else if (guess.info.m_type == CAM_FILE::Environment)
+        // A record left as it was: no type matched, the file read as the library finds it.
+        if (guess.info.m_type == CAM_FILE::Environment)
             PrintFailure("guess", "no file type matches " + options.file);
         else
             PrintFailure("guess", "cancelled");
@@ -592,10 +599,6 @@ int RunAutoload(const AutoloadOptions& options) {
         KeepWindowsClosed();
     std::error_code error;
     const fs::path gerber = fs::absolute(ReplaceChar(options.gerber, '\\', '/'), error).lexically_normal();
-    if (!fs::is_regular_file(gerber, error)) {
-        PrintFailure("autoload", options.gerber + ": no such file");
-        return ExitFailure;
-    }
     std::string params;
     if (!options.units.empty())
         AddItem(params, "Units", options.units);
@@ -616,6 +619,10 @@ int RunAutoload(const AutoloadOptions& options) {
     const fs::path environment = EnvironmentFileOf(gerber);
     const std::optional<fs::file_time_type> before = WriteTime(environment);
     if (!AutoKestrovane(&info)) {
+        if (!info.stopReason.empty()) {
+            PrintFailure("autoload", info.stopReason);
+            return ExitFailure;
+        }
         PrintFailure("autoload",
                      "no aperture list was converted for " + options.gerber +
                          ": none beside it is recognised, the one chosen is not, or the choice was "

@@ -118,8 +118,11 @@ void CheckExtentRange(CFileInfo& record) {
 // ---- Board size ----
 
 void FinishExtents(CFileInfo& record, IMPORT_SCAN_CONTEXT& context) {
-    if (!HasScaledX(record) && !HasScaledY(record))
+    if (!HasScaledX(record) && !HasScaledY(record)) {
+        // Not a single coordinate: "No Data Found", which Scan Results shows in red.
+        record.SetBoardSize(-1, -1);
         return;
+    }
     const double w = ScaledExtentX(record);
     const double h = ScaledExtentY(record);
     if (IsFormatStatedFor(record)) {

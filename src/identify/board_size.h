@@ -61,7 +61,7 @@ void CheckExtentRange(CFileInfo& record);
 // The board size of a measured record from its scaled extents, whether it lies within the limits
 // and the range flag. A record that states its format adds its units to the context's summary
 // and, unless it is an outline, scoring or other layer, its size to the context's board sizes.
-// A record without coordinates keeps the size it had.
+// A record without a single coordinate gets no size (-1) and the text "No Data Found".
 void FinishExtents(CFileInfo& record, IMPORT_SCAN_CONTEXT& context);
 
 // The end of an NC-drill scan whose tokens were padded to `longest` digits: a format the file

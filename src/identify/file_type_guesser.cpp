@@ -353,6 +353,9 @@ bool IsOdbArchive(const std::string& archive) {
 
 bool GuessCamFile(Conversion& c, IMPORT_SCAN_CONTEXT& context, const std::string& path, CamFileGuess& guess) {
     guess.apertureSource = NoApertureSource;
+    // A device, a pipe or a folder is no CAM file, and reading one may never end.
+    if (!IsRegularFile(path))
+        return false;
     if (IsFileToSkip(c, path))
         return false;
     if (GuessTypeByExtension(c, context, path))

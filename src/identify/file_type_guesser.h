@@ -52,7 +52,8 @@ struct CamFileGuess {
 bool GuessCamFileGuarded(Conversion& c, IMPORT_SCAN_CONTEXT& context, const std::string& path,
                          CamFileGuess& guess);
 
-// Records the file's type in the context when a test knows it. True when the file was recorded
+// Records the file's type in the context when a test knows it. A path that names no regular file
+// (a folder, a device, a pipe) is recorded by none and never opened. True when the file was recorded
 // as an aperture list (or as a netlist); false in every other case, also when another type was
 // recorded: callers read the context's results.
 bool GuessCamFile(Conversion& c, IMPORT_SCAN_CONTEXT& context, const std::string& path, CamFileGuess& guess);

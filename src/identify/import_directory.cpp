@@ -15,6 +15,7 @@
 #include "identify/number_format.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "services/archives.h"
 #include "support/controls/file_dialog_filter.h"
 #include "support/messages.h"
@@ -47,8 +48,9 @@ std::string AbsolutePath(const std::string& path) {
 bool IsReadableFolder(const std::string& path) {
     if (!IsFolder(path))
         return false;
+    // Listed as the folder is spelled on disk: the settings may spell it in another case.
     std::error_code error;
-    std::filesystem::directory_iterator probe(std::filesystem::path(path), error);
+    std::filesystem::directory_iterator probe(std::filesystem::path(NativePath(path)), error);
     return !error;
 }
 

@@ -116,8 +116,8 @@ void AppendWithPartners(std::vector<CFileInfo>& out, std::vector<CFileInfo>& gro
 
 // Drill files without a board size first (they say least), then the larger file first.
 bool CompareDrillOrder(const CFileInfo& a, const CFileInfo& b) {
-    const bool aEmpty = a.m_boardSizeText.empty();
-    const bool bEmpty = b.m_boardSizeText.empty();
+    const bool aEmpty = a.m_boardSizeText.empty() || a.HasNoData();
+    const bool bEmpty = b.m_boardSizeText.empty() || b.HasNoData();
     if (aEmpty || bEmpty)
         return aEmpty && !bEmpty;
     return a.m_fileSize > b.m_fileSize;

@@ -214,6 +214,12 @@ bool IsFolder(std::string_view path) {
     return attributes && attributes->isFolder;
 }
 
+bool IsRegularFile(std::string_view path) {
+    const std::string native = NativePath(path);
+    struct stat info {};
+    return !native.empty() && ::stat(native.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::optional<std::uint64_t> FileLength(std::string_view path) {
     const std::string native = NativePath(path);
     if (native.empty())
@@ -378,6 +384,10 @@ std::filesystem::path SystemTempFolder() {
         throw std::filesystem::filesystem_error(
             "temp_directory_path", folder, error ? error : std::make_error_code(std::errc::not_a_directory));
     return folder;
+}
+
+std::string UserIdText() {
+    return std::to_string(::geteuid());
 }
 
 void EnsurePrivateFolder(const std::filesystem::path& folder) {

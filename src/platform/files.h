@@ -31,6 +31,9 @@ struct FileAttributes {
 std::optional<FileAttributes> GetFileAttributes(std::string_view path);
 bool PathExists(std::string_view path);
 bool IsFolder(std::string_view path);
+// A regular file (through a symbolic link too): no folder, device, pipe or socket. Nothing is
+// opened, so a pipe without a writer does not make it wait.
+bool IsRegularFile(std::string_view path);
 
 // The length of a regular file, found by opening it for reading; nullopt when it cannot be opened
 // or is not a regular file.
@@ -87,6 +90,10 @@ std::uintmax_t RemoveTreeWithoutFollowingLinks(const std::filesystem::path& path
 // The system's temporary directory: $TMPDIR when it is set, else /tmp. Throws
 // std::filesystem::filesystem_error ("temp_directory_path") when it is not a directory.
 std::filesystem::path SystemTempFolder();
+
+// The number of the user who runs the program, as decimal text ("1000"): it tells apart the
+// folders that users of one machine keep under the system's temporary directory.
+std::string UserIdText();
 
 // Makes sure that `folder` is a folder that only the user can enter: creates its parents as needed
 // and the folder itself with mode 0700. A folder that exists must be a real folder (not a link),

@@ -9,7 +9,8 @@ namespace kestrovane {
 std::unique_ptr<InputStream> InputStream::Open(const std::string& path, std::size_t bufferSize) {
     const std::string native = NativePath(path);
     struct stat info {};
-    if (::stat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    // Only a regular file is read: opening a pipe waits for a writer, and a device may never end.
+    if (::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return nullptr;
     std::FILE* file = std::fopen(native.c_str(), "rb");
     if (file == nullptr)

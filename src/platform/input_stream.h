@@ -13,7 +13,8 @@ namespace kestrovane {
 // the file, so that a reader can report it.
 class InputStream {
   public:
-    // Opens `path` for reading; nullptr when it cannot be opened (or is a folder).
+    // Opens `path` for reading; nullptr when it cannot be opened or is no regular file (a folder,
+    // a device, a pipe).
     static std::unique_ptr<InputStream> Open(const std::string& path, std::size_t bufferSize = 65536);
     ~InputStream();
     InputStream(const InputStream&) = delete;

@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/gui.h"
 #include "platform/native_path.h"
@@ -30,6 +33,10 @@ namespace {
 constexpr const char* UnpackFolderName = "Archives";
 // The resource forks that a Mac puts beside the files of an archive it makes.
 constexpr const char* MacResourceFolder = "__MACOSX";
+// For an import, the archive is unpacked as it stands into one folder, and its files are then put
+// side by side into another beside it.
+constexpr const char* UnpackedTreeName = "tree";
+constexpr const char* FlatFolderName = "files";
 constexpr std::size_t ReadBlockSize = 65536;
 
 // libarchive gives an entry's name in the character set of the current locale, and a name that
@@ -307,10 +314,81 @@ fs::path FolderHoldingFiles(fs::path folder) {
     }
 }
 
-// Moves `folder` into `parent` under its own name, or under its name and the first free number
+// ---- Files from several folders, side by side ----
+
+// Names that the walk of an import takes for one: it finds files without regard to case.
+std::string NameKey(std::string_view name) {
+    return UpperCased(name);
+}
+
+// A file name of no more bytes than a folder entry may have.
+constexpr std::size_t LongestName = 255;
+
+// `name` with "-2", "-3", ... before its extension, the first that is not taken ("top-2.gbr").
+std::string NumberedName(const std::string& name, const std::set<std::string>& taken) {
+    const std::size_t dot = name.rfind('.');
+    const std::string title = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    for (unsigned n = 2;; ++n) {
+        std::string candidate = title;
+        candidate.append("-").append(std::to_string(n)).append(extension);
+        if (!taken.contains(NameKey(candidate)))
+            return candidate;
+    }
+}
+
+struct FileToPlace {
+    fs::path from;
+    std::vector<std::string> folders;  // below the folder that holds the files
+    std::string name;
+};
+
+// Puts every file below `holding` directly into `flat`, which is empty. A file keeps its name
+// unless another file of the archive has the same one (ignoring case); then it takes the names of
+// its folders in front, joined by '_' ("fab/top.gbr" and "assembly/top.gbr" become "fab_top.gbr"
+// and "assembly_top.gbr"), and a file that stands directly in `holding` keeps its own. A name
+// still taken, or too long, gets a number ("top-2.gbr").
+void PlaceFilesSideBySide(const fs::path& holding, const fs::path& flat) {
+    std::vector<FileToPlace> files;
+    std::map<std::string, int> uses;
+    for (auto it = fs::recursive_directory_iterator(holding); it != fs::recursive_directory_iterator();
+         ++it) {
+        if (!it->is_regular_file() || it->is_symlink())
+            continue;
+        FileToPlace file{it->path(), {}, it->path().filename().string()};
+        for (const fs::path& piece : it->path().parent_path().lexically_relative(holding)) {
+            if (piece != ".")
+                file.folders.push_back(piece.string());
+        }
+        ++uses[NameKey(file.name)];
+        files.push_back(std::move(file));
+    }
+    // In the order of their paths, whatever order the folders list them in; those that keep their
+    // names first, so that a number goes to a name that had to change.
+    std::sort(files.begin(), files.end(),
+              [](const FileToPlace& a, const FileToPlace& b) { return a.from < b.from; });
+    std::stable_partition(files.begin(), files.end(), [&uses](const FileToPlace& f) {
+        return f.folders.empty() || uses[NameKey(f.name)] == 1;
+    });
+    std::set<std::string> taken;
+    for (const FileToPlace& file : files) {
+        std::string name = file.name;
+        if (!file.folders.empty() && uses[NameKey(name)] > 1) {
+            std::string prefixed;
+            for (const std::string& folder : file.folders)
+                prefixed.append(folder).append("_");
+            name = prefixed.append(name);
+        }
+        if (taken.contains(NameKey(name)) || name.size() > LongestName)
+            name = NumberedName(name.size() > LongestName ? file.name : name, taken);
+        taken.insert(NameKey(name));
+        fs::rename(file.from, flat / name);
+    }
+}
+
+// Moves `folder` into `parent` under `name`, or under `name` and the first free number
 // ("board-2"); the new path.
-fs::path MoveToFolderOfItsOwn(const fs::path& folder, const fs::path& parent) {
-    const std::string name = folder.filename().string();
+fs::path MoveToFolderOfItsOwn(const fs::path& folder, const fs::path& parent, const std::string& name) {
     for (unsigned n = 1;; ++n) {
         fs::path candidate = parent / (n == 1 ? name : name + "-" + std::to_string(n));
         // Making the folder claims the name; the rename then takes the place of the empty folder.
@@ -354,7 +432,7 @@ std::string UnpackArchive(std::string_view archivePath, UnpackLayout layout, con
         const fs::path base = fs::weakly_canonical(root);
         fs::path folder = base;
         if (layout == UnpackLayout::Files)
-            folder /= FolderName(path);
+            folder = folder / UnpackedTreeName / FolderName(path);
         fs::create_directories(folder);
         Unpacker unpacker(reader.get(), folder, layout, limits, Budget(limits, *size), SingleFileName(path));
         if (!unpacker.Run()) {
@@ -363,10 +441,14 @@ std::string UnpackArchive(std::string_view archivePath, UnpackLayout layout, con
             return {};
         }
         if (layout == UnpackLayout::Files) {
-            // The folder that holds the files moves out of the one it was unpacked into, so that
-            // removing it leaves nothing behind.
+            // The files come side by side into a folder of their own, named for the folder that
+            // holds them, which moves out of the one it was unpacked into, so that removing it
+            // leaves nothing behind.
             const fs::path holding = FolderHoldingFiles(folder);
-            folder = MoveToFolderOfItsOwn(holding, base.parent_path());
+            const fs::path flat = base / FlatFolderName;
+            fs::create_directory(flat);
+            PlaceFilesSideBySide(holding, flat);
+            folder = MoveToFolderOfItsOwn(flat, base.parent_path(), holding.filename().string());
             RemoveQuietly(root);
         }
         return AddTrailingBackslash(folder.string());

@@ -37,11 +37,16 @@ struct ArchiveLimits {
 enum class UnpackLayout {
     // The entries exactly where the archive puts them.
     AsStored,
-    // The folder that holds the files: below the top folders that wrap them one inside the other
-    // ("board.zip" holding "board/gerber/..." gives the folder "gerber"), else one named for the
-    // archive ("board"), a number added to the name while one of that name is there ("board-2").
-    // The resource-fork folder "__MACOSX" that archives made on a Mac carry is left out. Removing
-    // the folder leaves nothing behind.
+    // One folder that holds every file of the archive directly, as an import lists it. It is
+    // named for the top folders that wrap the files one inside the other ("board.zip" holding
+    // "board/gerber/..." gives the folder "gerber"), else for the archive ("board"), a number
+    // added to the name while one of that name is there ("board-2"). A file keeps its name unless
+    // another file of the archive has the same one, ignoring case: then the names of its folders
+    // below the wrapping ones stand in front of it, joined by '_' ("fab/top.gbr" and
+    // "assembly/top.gbr" give "fab_top.gbr" and "assembly_top.gbr"; "top.gbr" beside the two
+    // folders stays "top.gbr"), and a name still taken gets a number ("top-2.gbr"). The
+    // resource-fork folder "__MACOSX" that archives made on a Mac carry is left out. Removing the
+    // folder leaves nothing behind.
     Files,
 };
 

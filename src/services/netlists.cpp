@@ -1,5 +1,6 @@
 #include "services/netlists.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,18 +14,23 @@ namespace kestrovane {
 namespace {
 
 // An IPC-D-356 file states its header and its first test points within this many lines.
-constexpr int IpcHeadLines = 500;
+constexpr std::uint64_t IpcHeadLines = 500;
 // A PADS netlist lists its parts before its nets: its first net is looked for this far.
 constexpr std::uint64_t PadsHeadBytes = std::uint64_t{1} << 20;
 // Columns beyond this are never examined; a longer line is cut.
 constexpr std::size_t LineKept = 256;
+// UTF-8's byte-order mark.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of a text file, one at a time: LF ends a line, a CR before it is dropped.
 class LineReader {
   public:
     explicit LineReader(InputStream& stream) : stream_(stream) {}
 
+    // The next line; false at the end of the file. The byte-order mark that some tools write
+    // before the first line is not part of it.
     bool Next(std::string& line) {
+        const bool first = stream_.Position() == 0;
         line.clear();
         int byte = stream_.Get();
         if (byte < 0)
@@ -35,6 +41,8 @@ class LineReader {
         }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (first && line.starts_with(ByteOrderMark))
+            line.erase(0, ByteOrderMark.size());
         return true;
     }
     std::uint64_t Position() const { return stream_.Position(); }
@@ -47,22 +55,35 @@ class LineReader {
 
 enum class IpcLine { Blank, Comment, Parameter, TestPoint, Record, Foreign };
 
-// A coordinate field of a test point: a sign or blank, then six digits, zero-padded or
-// right-aligned in blanks ("  14900", "-014900", "  -1450").
-bool IsIpcCoordinate(std::string_view field) {
-    bool sign = false;
-    bool digit = false;
-    for (const char c : field) {
-        if (IsAsciiDigit(c)) {
-            digit = true;
-        } else if ((c == '+' || c == '-') && !sign && !digit) {
-            sign = true;
-        } else if (digit || c != ' ') {
-            // Nothing follows the digits; blanks and one sign stand before them.
-            return false;
-        }
-    }
-    return digit;
+// The most characters that a coordinate field of a test point takes: a sign and nine digits.
+constexpr std::size_t IpcCoordinateWidth = 10;
+
+// The length of the coordinate field at the start of `text`: a sign or blanks, then digits,
+// zero-padded or right-aligned in blanks ("  14900", "-014900", "  -1450", "+027081"). Most tools
+// write six digits; some write fewer or more, so the field ends where its digits end. 0 when no
+// coordinate stands there.
+std::size_t IpcCoordinateLength(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && text[n] == ' ')
+        ++n;
+    if (n < text.size() && (text[n] == '+' || text[n] == '-'))
+        ++n;
+    while (n < text.size() && text[n] == ' ')
+        ++n;
+    const std::size_t digits = n;
+    while (n < text.size() && IsAsciiDigit(text[n]))
+        ++n;
+    return n > digits && n <= IpcCoordinateWidth ? n : 0;
+}
+
+// A test point puts the X of its coordinates at column 42, and its Y straight after the X field.
+bool HasIpcCoordinates(std::string_view line) {
+    constexpr std::size_t XColumn = 41;
+    if (line.size() <= XColumn || line[XColumn] != 'X')
+        return false;
+    const std::string_view rest = line.substr(XColumn + 1);
+    const std::size_t x = IpcCoordinateLength(rest);
+    return x > 0 && x < rest.size() && rest[x] == 'Y' && IpcCoordinateLength(rest.substr(x + 1)) > 0;
 }
 
 IpcLine ClassifyIpcLine(std::string_view line) {
@@ -76,21 +97,26 @@ IpcLine ClassifyIpcLine(std::string_view line) {
     if (line.size() < 3 || !IsAsciiDigit(line[0]) || !IsAsciiDigit(line[1]) || !IsAsciiDigit(line[2]))
         return IpcLine::Foreign;
     const std::string_view code = line.substr(0, 3);
-    if ((code == "317" || code == "327" || code == "367") && line.size() >= 57 && line[41] == 'X' &&
-        IsIpcCoordinate(line.substr(42, 7)) && line[49] == 'Y' && IsIpcCoordinate(line.substr(50, 7)))
+    if ((code == "317" || code == "327" || code == "367") && HasIpcCoordinates(line))
         return IpcLine::TestPoint;
     return IpcLine::Record;
 }
 
-// The parameters that open the header of every IPC-D-356 file.
+// The parameters that open the header of every IPC-D-356 file ("P  JOB", "P  CODE 00",
+// "P  UNITS CUST 0", "P  VER IPC-D-356A").
 bool IsIpcHeaderParameter(std::string_view line) {
-    return line.starts_with("P  JOB") || line.starts_with("P  UNITS") || line.starts_with("P  VER");
+    const std::string_view name = TrimLeft(line.substr(1));
+    return name.starts_with("JOB") || name.starts_with("CODE") || name.starts_with("UNITS") ||
+           name.starts_with("VER");
 }
 
+// Before the header names the format only the head of the file is read. Once it has, the file is
+// read on to its first test point: a board tool may describe its layer stack and every padstack
+// in comments, hundreds of lines, before the first record.
 bool IsIpcD356(LineReader& reader, bool requireRecords) {
     std::string line;
     bool header = false;
-    for (int n = 0; n < IpcHeadLines && reader.Next(line); ++n) {
+    for (std::uint64_t n = 0; (n < IpcHeadLines || (header && requireRecords)) && reader.Next(line); ++n) {
         switch (ClassifyIpcLine(line)) {
             case IpcLine::Foreign:
                 return false;

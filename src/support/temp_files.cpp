@@ -41,7 +41,9 @@ std::string NewUuidText() {
 }  // namespace
 
 fs::path GetProgramTempFolder() {
-    return SystemTempFolder() / MakerFolderName;
+    // The system's temporary directory is shared by the users of the machine: each has a folder
+    // of their own there, or the first to come would shut the others out.
+    return SystemTempFolder() / (std::string(MakerFolderName) + "-" + UserIdText());
 }
 
 std::string CreateProgramTempFolder() {
@@ -94,6 +96,11 @@ bool RemoveTree(std::string_view path) {
 std::string MakeUniqueTempSubfolder(std::string_view name) {
     std::string subfolder = NativeSpelling(name);
     subfolder.erase(0, subfolder.find_first_not_of('/'));  // it lies in the temp folder
+    for (const fs::path& component : fs::path(subfolder)) {
+        if (component == "..")
+            throw fs::filesystem_error("create_directories", fs::path(std::string(name)),
+                                       std::make_error_code(std::errc::invalid_argument));
+    }
     const fs::path base = fs::path(CreateProgramTempFolder()) / subfolder;
     const std::string uuid = NewUuidText();
     fs::path candidate = base / uuid;

@@ -2,7 +2,8 @@
 
 // The program temp folder and what lives in it: the error file of a conversion, unpacked archives
 // and other working files. The folder is the system's temporary directory joined with
-// "Quandrivel"; only the user may enter it, and folder trees are removed nowhere else.
+// "Quandrivel-" and the user's number ("Quandrivel-1000"), one for each user of the machine; only
+// the user may enter it, and folder trees are removed nowhere else.
 //
 // The functions that make or remove folders let std::filesystem::filesystem_error reach the
 // caller.
@@ -53,7 +54,8 @@ bool RemoveTempTree(std::string_view path);
 bool RemoveTree(std::string_view path);
 
 // A new folder <program temp folder>/<name>/<a new UUID>, a number added to the UUID while such a
-// folder exists; created with its parents. Its path.
+// folder exists; created with its parents. Its path. A name with a ".." in it, which could climb
+// out of the temp folder, is refused with std::filesystem::filesystem_error.
 std::string MakeUniqueTempSubfolder(std::string_view name);
 
 // A folder made by MakeUniqueTempSubfolder for one block, removed with what it holds when the

@@ -14,6 +14,7 @@
 #include "common/temp_folder.h"
 #include "conversion/conversion.h"
 #include "support/app.h"
+#include "support/temp_files.h"
 
 namespace kestrovane::testing {
 
@@ -24,7 +25,7 @@ class ConversionTest : public ::testing::Test {
 
     // The error files of conversions that are still in the private temp folder.
     static int ErrorFilesLeft() {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "Quandrivel";
+        const std::filesystem::path folder = GetProgramTempFolder();
         int count = 0;
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {

@@ -14,6 +14,7 @@
 #include "common/temp_folder.h"
 #include "exports/module.h"
 #include "platform/files.h"
+#include "support/temp_files.h"
 #include "wizard/layout_matching.h"
 #include "wizard/wizard_template.h"
 
@@ -101,7 +102,7 @@ class ImportTest : public ::testing::Test {
     // The error files left in the program's temporary folder.
     static std::vector<std::string> ErrorFilesLeft() {
         std::vector<std::string> left;
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "Quandrivel";
+        const std::filesystem::path folder = GetProgramTempFolder();
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
             if (entry.path().extension() == ".err")

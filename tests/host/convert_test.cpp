@@ -89,8 +89,13 @@ class ConvertCommandTest : public ::testing::Test {
         std::vector<std::string> left;
         for (const bool unprivileged : {false, true}) {
             std::error_code error;
-            for (const auto& entry : fs::directory_iterator(ChildTemp(unprivileged) / "Quandrivel", error))
-                left.push_back(entry.path().filename().string());
+            // The user's own folder: "Quandrivel-" and the number of the user who ran the host.
+            for (const auto& folder : fs::directory_iterator(ChildTemp(unprivileged), error)) {
+                if (!folder.path().filename().string().starts_with("Quandrivel"))
+                    continue;
+                for (const auto& entry : fs::directory_iterator(folder.path(), error))
+                    left.push_back(entry.path().filename().string());
+            }
         }
         return left;
     }
@@ -228,6 +233,9 @@ TEST_F(ConvertCommandTest, AListThatCannotBeConvertedSaysWhy) {
     };
     const Case cases[] = {
         {"missing", [](const fs::path&) {}, false, false, "list.apr: no such file"},
+        // Neither the library nor the host waits for a writer of a pipe.
+        {"pipe", [](const fs::path& folder) { ::mkfifo((folder / "list.apr").c_str(), 0600); }, false, false,
+         "list.apr is no regular file"},
         {"empty", write("", 0), false, false, "list.apr is empty"},
         {"binary", write("D10 \0\x01\x02\xff\xfe ROUND\x1a\x00", 16), false, false,
          "list.apr is not a text file"},
@@ -294,6 +302,51 @@ TEST_F(ConvertCommandTest, AListThatCannotBeConvertedSaysWhy) {
     }
     if (!notSetUp.empty())
         GTEST_SKIP() << "this machine does not let the test set the child up for:" << notSetUp;
+}
+
+// A conversion that could not start, or that a dialog or question stopped, is not blamed on the
+// list: the host names the cause that the library gave back.
+TEST_F(ConvertCommandTest, ACauseOutsideTheListIsNamed) {
+    const std::string eagle = "D10    round      0.0500inch\r\nD11    square     1.2mm\r\n";
+    std::string manyErrors = eagle;
+    for (int n = 0; n < 210; ++n)
+        manyErrors += "D3     round      0.0500inch\r\n";
+    struct Case {
+        const char* name;
+        std::string list;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"D05", eagle + "D05    round      0.0100inch\r\n",
+         "kestrovane convert: the conversion stopped: the dialog \"D04 - D09\" was cancelled (the parameter "
+         "\"AllowDCodes4Thru9\" answers it)\n"},
+        {"200 errors", manyErrors,
+         "kestrovane convert: the conversion stopped: the answer to \"More than 200 errors found. "
+         "Continue?\" "
+         "was No\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::ofstream(Lists() / "board.whl", std::ios::binary) << test.list;
+        const HostRun run =
+            RunHost({"convert", "board.whl", "--type", "Eagle", "--units", "inches", "--quiet"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_TRUE(run.err.ends_with(test.why)) << run.err;
+        EXPECT_FALSE(Contains(run.err, "no aperture list of that type")) << run.err;
+    }
+
+    // The user's temp folder may be entered by others: no error file, so no conversion.
+    const fs::path temp = ChildTemp(false) / ("Quandrivel-" + std::to_string(::geteuid()));
+    fs::create_directories(temp);
+    fs::permissions(temp, fs::perms::all);
+    std::ofstream(Lists() / "board.whl", std::ios::binary) << eagle;
+    const HostRun run = RunHost({"convert", "board.whl", "--type", "Eagle", "--units", "inches", "--quiet"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(
+        Contains(run.err, "kestrovane convert: the conversion could not start: no error file can be written"))
+        << run.err;
+    EXPECT_FALSE(Contains(run.err, "no aperture list of that type")) << run.err;
 }
 
 TEST_F(ConvertCommandTest, ItHasHelpAndRefusesBadUsage) {

@@ -45,10 +45,56 @@ TEST(IdentifyCommands, TypeNamesEachFile) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "top.gbr\tEXT. GERBER\nnotes.txt\t\n");
 
+    // The host prints what the library answered: an empty type for a file that it cannot read.
     run = Host("type missing.gbr", folder);
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "missing.gbr\t\n");
-    EXPECT_NE(run.err.find("missing.gbr: no such file"), std::string::npos) << run.err;
+}
+
+// The library takes `\` and `/` alike and finds a file in any case; the host checks nothing of its
+// own that could contradict it.
+TEST(IdentifyCommands, PathsAreFoundHoweverTheyAreSpelled) {
+    const TempFolder folder;
+    fs::create_directories(folder.path() / "Sub");
+    folder.Write("Sub/Top.GBR", kExtendedGerber);
+    folder.Write("Sub/Notes.txt", "Nothing to see here.\n");
+    HostRun run = Host("type 'sub\\TOP.gbr'", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "sub\\TOP.gbr\tEXT. GERBER\n");
+    EXPECT_TRUE(run.err.empty()) << run.err;
+
+    run = Host("explore SUB", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "Top.GBR=EXT. GERBER\n");
+
+    run = Host("guess 'sub\\TOP.gbr' --quiet", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nTOP.gbr\tEXT. GERBER\tCPU\tmm"), std::string::npos) << run.out;
+    run = Host("guess 'sub\\NOTES.TXT' --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no file type matches sub\\NOTES.TXT"), std::string::npos) << run.err;
+
+    run = Host("import SUB --quiet", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nTop.GBR\tEXT. GERBER\t"), std::string::npos) << run.out;
+
+    // A list that the library read and found nothing in is not said to be missing.
+    folder.Write("Sub/list.apt", kList);
+    folder.Write("Sub/shapes.apt", "D10 BLOB 10\r\n");
+    run = Host("convert 'sub\\LIST.APT' --type 'Ap Source 7' --units mils --quiet", folder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder.path() / "Sub" / "__wtmp__.env"));
+    run = Host("convert 'sub\\SHAPES.APT' --type 'Ap Source 7' --units mils --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("SHAPES.APT was not converted: no aperture list of that type was read from it"),
+              std::string::npos)
+        << run.err;
+    run = Host("convert 'sub\\MISSING.APT' --type 'Ap Source 7' --quiet", folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the conversion could not start: " + (folder.path() / "Sub").string() +
+                           "/MISSING.APT: no such file"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST(IdentifyCommands, GuessPrintsTheMeasuredRecord) {

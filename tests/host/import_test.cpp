@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "common/temp_folder.h"
@@ -31,14 +32,18 @@ HostRun Host(const std::string& arguments, const TempFolder& scratch) {
     return RunCommandLine(command);
 }
 
-void ZipBoard(const fs::path& zip) {
+// The files of the sample board in a zip file, each under the folder that `folderOf` names for it.
+void ZipBoard(
+    const fs::path& zip, const std::function<std::string(const std::string&)>& folderOf =
+                             [](const std::string&) { return std::string("board/"); }) {
     archive* a = archive_write_new();
     archive_write_set_format_zip(a);
     ASSERT_EQ(archive_write_open_filename(a, zip.c_str()), ARCHIVE_OK);
     for (const auto& file : fs::directory_iterator(kBoard)) {
         const std::string data = TempFolder::Read(file.path());
         archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, ("board/" + file.path().filename().string()).c_str());
+        const std::string name = file.path().filename().string();
+        archive_entry_set_pathname(e, (folderOf(name) + name).c_str());
         archive_entry_set_size(e, static_cast<la_int64_t>(data.size()));
         archive_entry_set_filetype(e, AE_IFREG);
         archive_entry_set_perm(e, 0644);
@@ -70,12 +75,25 @@ TEST(HostImport, FolderAndItsZipPrintTheSameOrderedTable) {
     EXPECT_EQ(archive.out, folder.out);
 }
 
+// A fabrication package with its Gerber files, its drill file and its list in folders of their own.
+TEST(HostImport, AZipWithFilesInSeveralFoldersImportsThemAll) {
+    TempFolder scratch;
+    const HostRun folder = Host("import --quiet '" + kBoard.string() + "'", scratch);
+    const fs::path zip = scratch.path() / "package.zip";
+    ZipBoard(zip, [](const std::string& name) {
+        return std::string(name.ends_with(".drl") ? "board/drill/" : "board/gerber/");
+    });
+    const HostRun archive = Host("import --quiet '" + zip.string() + "'", scratch);
+    EXPECT_EQ(archive.status, 0);
+    EXPECT_EQ(CountLines(archive.out), 5u) << archive.out;
+    EXPECT_EQ(archive.out, folder.out);
+}
+
 TEST(HostImport, FailuresExitWithOne) {
     TempFolder scratch;
     EXPECT_EQ(Host("import /nonexistent/board", scratch).status, 1);
     // Without a display and without a folder, the picker is cancelled.
     EXPECT_EQ(Host("import", scratch).status, 1);
-    EXPECT_EQ(Host("explore /nonexistent/board", scratch).status, 1);
 }
 
 // Without a source the library's picker opens: the folder picker, or with --archive the archive
@@ -105,6 +123,10 @@ TEST(HostExplore, ListsTheRecognisedFiles) {
     const HostRun run = Host("explore '" + kBoard.string() + "'", scratch);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "board.lst=APERTURE, bot.gbl=GERBER, drill.drl=NC-Excellon, top.gtl=GERBER\n");
+    // A folder that is not there holds nothing that the library recognises.
+    const HostRun missing = Host("explore /nonexistent/board", scratch);
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.out, "\n");
 }
 
 }  // namespace

@@ -241,6 +241,13 @@ TEST_F(EditFormatTest, TheSizeTextTellsOfNoDataAndOfCoordinatesOutOfRange) {
         Dialog dialog(c, limits, "", guess, nullptr);
         EXPECT_EQ(dialog.m_boardSizeText, "0 x 0");
     }
+    // A file with its format and apertures but no coordinate, measured as it is shown.
+    GuessFile("empty.gbr", "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\nD10*\nM02*\n");
+    {
+        Dialog dialog(c, limits, "", guess, nullptr);
+        dialog.OnInitDialog();
+        EXPECT_EQ(dialog.m_boardSizeText, "0 x 0");
+    }
     GuessFile("far.gbr",
               "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.01*%\nD10*\nX0Y0D02*\nX99990000Y10000D01*\nM02*\n");
     Dialog dialog(c, limits, "", guess, nullptr);

@@ -4,6 +4,8 @@
 
 #include "identify/file_type_guesser.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -362,6 +364,21 @@ TEST_F(GuesserTest, AFileThatCannotBeOpenedIsNothing) {
     const Outcome outcome = GuessPath((folder.path() / "missing.gbr").string());
     EXPECT_EQ(outcome.records, 0u);
     EXPECT_FALSE(outcome.result);
+}
+
+// Opening a pipe waits for a writer, and a device may never end: neither is opened at all.
+TEST_F(GuesserTest, APathThatIsNoRegularFileIsNothingAndIsNotOpened) {
+    const fs::path pipe = folder.path() / "board.gbr";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(folder.path() / "gerber.zip");
+    for (const std::string& path :
+         {pipe.string(), std::string("/dev/zero"), (folder.path() / "gerber.zip").string(),
+          (folder.path() / "GERBER.ZIP").string()}) {
+        SCOPED_TRACE(path);
+        const Outcome outcome = GuessPath(path);
+        EXPECT_EQ(outcome.records, 0u);
+        EXPECT_FALSE(outcome.result);
+    }
 }
 
 // ---- ODB++ ----

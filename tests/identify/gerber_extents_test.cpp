@@ -9,6 +9,7 @@
 #include <string>
 
 #include "identify/board_size.h"
+#include "identify/dialogs/dlg_import_directory.h"
 #include "identify/measuring_fixture.h"
 
 namespace kestrovane::testing {
@@ -143,12 +144,27 @@ TEST_F(GerberExtentsTest, ArcInterpretation) {
     }
 }
 
+// A file with its format and apertures but not a single coordinate says "No Data Found": its
+// Scan Results row is red, and the format dialog shows a board of 0 x 0.
 TEST_F(GerberExtentsTest, FileWithoutCoordinates) {
-    const CFileInfo r = Analyze(CAM_FILE::BasicGerber, "G04 nothing here*\nM02*\n");
-    EXPECT_EQ(r.m_boardSizeText, "");
-    EXPECT_EQ(r.m_boardWidth, -1.0);
-    EXPECT_FALSE(HasScaledX(r));
-    EXPECT_TRUE(context.m_boardSizes.empty());
+    struct Case {
+        CAM_FILE::TYPE type;
+        const char* content;
+    };
+    for (const Case& k :
+         {Case{CAM_FILE::BasicGerber, "G04 nothing here*\nM02*\n"},
+          Case{CAM_FILE::ExtendedGerber, "%FSLAX24Y24*%\n%MOIN*%\n%ADD10C,0.010*%\nD10*\nM02*\n"},
+          Case{CAM_FILE::NcExcellon, "M48\nINCH,TZ\nT01C0.020\n%\nT01\nM30\n"}}) {
+        SCOPED_TRACE(k.content);
+        context.m_boardSizes.clear();
+        const CFileInfo r = Analyze(k.type, k.content);
+        EXPECT_EQ(r.m_boardSizeText, "No Data Found");
+        EXPECT_TRUE(r.HasNoData());
+        EXPECT_EQ(ImportRowColour(r), RedText);
+        EXPECT_EQ(r.m_boardWidth, -1.0);
+        EXPECT_FALSE(HasScaledX(r));
+        EXPECT_TRUE(context.m_boardSizes.empty());
+    }
 }
 
 }  // namespace

@@ -58,10 +58,13 @@ class Unpacking : public ::testing::Test {
         return found;
     }
 
+    // The name of the program temp folder, the user's own.
+    static std::string Maker() { return GetProgramTempFolder().filename().string(); }
+
     // No unpacked folder is left: at most the empty folders that hold them.
     bool NothingLeft() const {
         for (const std::string& name : TempContent()) {
-            if (name != "Quandrivel/" && name != "Quandrivel/Archives/")
+            if (name != Maker() + "/" && name != Maker() + "/Archives/")
                 return false;
         }
         return true;
@@ -111,22 +114,21 @@ TEST_F(Unpacking, EveryKindOfArchiveGivesAFolderNamedForItHoldingItsFiles) {
         EXPECT_TRUE(
             fs::path(folder).parent_path().filename().string().starts_with(std::string(k.name).substr(0, 5)));
         EXPECT_EQ(FilesIn(folder), TwoLayerFiles);
-        EXPECT_TRUE(
-            fs::path(folder).string().starts_with((system_.path() / "Quandrivel/Archives/").string()));
+        EXPECT_TRUE(fs::path(folder).string().starts_with((GetProgramTempFolder() / "Archives/").string()));
     }
 }
 
 // A temp folder that others may enter is not used; the line on standard error says why nothing
 // was unpacked, since the archive itself is sound.
 TEST_F(Unpacking, ATempFolderThatIsNotPrivateUnpacksNothingAndSaysSo) {
-    fs::create_directory(system_.path() / "Quandrivel");
-    fs::permissions(system_.path() / "Quandrivel", fs::perms::all);
+    fs::create_directory(GetProgramTempFolder());
+    fs::permissions(GetProgramTempFolder(), fs::perms::all);
     const fs::path archive = Archive("board.zip", TestFormat::Zip, TestFilter::None, TwoLayers);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(UnzipFile(archive.c_str()), "");
     const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("not private to the user"), std::string::npos) << printed;
-    EXPECT_EQ(TempContent(), std::set<std::string>{"Quandrivel/"});
+    EXPECT_EQ(TempContent(), std::set<std::string>{Maker() + "/"});
 }
 
 TEST_F(Unpacking, AFileCompressedAloneUnpacksUnderTheArchivesNameLessItsExtension) {
@@ -147,12 +149,12 @@ TEST_F(Unpacking, TheFilesAreFoundBelowTheFoldersThatWrapThem) {
         {Folder("PANEL/"), Folder("PANEL/gerber/"), File("PANEL/gerber/top.gbr", "X0Y0D02*"),
          File("PANEL/gerber/bot.gbr", "X1Y1D02*"), File("__MACOSX/PANEL/gerber/._top.gbr", "resource fork")});
     const std::string folder = UnzipFile(archive.c_str());
-    EXPECT_EQ(fs::path(folder), system_.path() / "Quandrivel/Archives/gerber/");
+    EXPECT_EQ(fs::path(folder), GetProgramTempFolder() / "Archives/gerber/");
     EXPECT_EQ(FilesIn(folder),
               (std::map<std::string, std::string>{{"bot.gbr", "X1Y1D02*"}, {"top.gbr", "X0Y0D02*"}}));
     // The same archive again gets a folder of its own; removing the folders leaves nothing.
     const std::string again = UnzipFile(archive.c_str());
-    EXPECT_EQ(fs::path(again), system_.path() / "Quandrivel/Archives/gerber-2/");
+    EXPECT_EQ(fs::path(again), GetProgramTempFolder() / "Archives/gerber-2/");
     EXPECT_TRUE(RemoveTempTree(folder));
     EXPECT_TRUE(RemoveTempTree(again));
     EXPECT_TRUE(NothingLeft());
@@ -166,7 +168,43 @@ TEST_F(Unpacking, TheFilesAreFoundBelowTheFoldersThatWrapThem) {
     // A top folder beside a file is no wrapper.
     const fs::path mixed = Archive("mixed.tar", TestFormat::Tar, TestFilter::None,
                                    {File("readme.txt", "hi"), File("gerber/top.gbr", "X0Y0D02*")});
-    EXPECT_EQ(fs::path(UnzipFile(mixed.c_str())), system_.path() / "Quandrivel/Archives/mixed/");
+    EXPECT_EQ(fs::path(UnzipFile(mixed.c_str())), GetProgramTempFolder() / "Archives/mixed/");
+}
+
+// An import lists one folder: the files of every folder of the archive come into it side by side.
+TEST_F(Unpacking, FilesOfSeveralFoldersComeSideBySideUnderNamesThatTellThemApart) {
+    const fs::path package = Archive("board.zip", TestFormat::Zip, TestFilter::None,
+                                     {File("board/gerber/top.gtl", "T"), File("board/gerber/bot.gbl", "B"),
+                                      File("board/drill/drill.drl", "D")});
+    const std::string folder = UnzipFile(package.c_str());
+    EXPECT_EQ(fs::path(folder), GetProgramTempFolder() / "Archives/board/");
+    EXPECT_EQ(FilesIn(folder),
+              (std::map<std::string, std::string>{{"bot.gbl", "B"}, {"drill.drl", "D"}, {"top.gtl", "T"}}));
+
+    // Files of one name, ignoring case: the one at the top keeps it, the others take their folders'
+    // names in front; a name still taken gets a number.
+    const fs::path clashing =
+        Archive("panel.tgz", TestFormat::Tar, TestFilter::Gzip,
+                {File("top.gbr", "top"), File("fab/top.gbr", "fab"),
+                 File("assembly/rev b/TOP.GBR", "assembly"), File("fab_top.gbr", "already"),
+                 File("fab/drill.drl", "fab drill"), File("asm/Drill.drl", "asm drill"),
+                 File("fab/readme", "one"), File("asm/README", "two"), File("asm/notes.txt", "notes")});
+    const std::string flat = UnzipFile(clashing.c_str());
+    EXPECT_EQ(FilesIn(flat), (std::map<std::string, std::string>{
+                                 {"top.gbr", "top"},
+                                 {"fab_top.gbr", "already"},
+                                 {"fab_top-2.gbr", "fab"},
+                                 {"assembly_rev b_TOP.GBR", "assembly"},
+                                 {"fab_drill.drl", "fab drill"},
+                                 {"asm_Drill.drl", "asm drill"},
+                                 {"fab_readme", "one"},
+                                 {"asm_README", "two"},
+                                 {"notes.txt", "notes"},
+                             }));
+    // Removing the two folders leaves nothing of the trees they were made from.
+    EXPECT_TRUE(RemoveTempTree(folder));
+    EXPECT_TRUE(RemoveTempTree(flat));
+    EXPECT_TRUE(NothingLeft());
 }
 
 TEST_F(Unpacking, HostileEntriesStayInsideAndOnlyFoldersAndPlainFilesAreMade) {
@@ -190,10 +228,9 @@ TEST_F(Unpacking, HostileEntriesStayInsideAndOnlyFoldersAndPlainFilesAreMade) {
          File("/rooted/abs.txt", "in"), link, up, File("up/through.txt", "in"), hard, device, fifo, script});
     const std::string folder = UnzipFile(tar.c_str());
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(FilesIn(folder), (std::map<std::string, std::string>{{"good.txt", "ok"},
-                                                                   {"rooted/abs.txt", "in"},
-                                                                   {"run.sh", "#!/bin/sh\n"},
-                                                                   {"up/through.txt", "in"}}));
+    EXPECT_EQ(FilesIn(folder),
+              (std::map<std::string, std::string>{
+                  {"abs.txt", "in"}, {"good.txt", "ok"}, {"run.sh", "#!/bin/sh\n"}, {"through.txt", "in"}}));
     struct stat info {};
     ASSERT_EQ(::stat((fs::path(folder) / "run.sh").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07111, 0u);

@@ -52,6 +52,47 @@ TEST(Netlists, IpcD356IsKnownByItsRecordsAndTestPointColumns) {
               CAM_FILE::NetUnknown);
 }
 
+// A board tool's netlist: its header, then its layer stack and every padstack in comments, then
+// its test points, whose coordinate fields carry a sign.
+TEST(Netlists, IpcD356TestPointsCountHoweverFarBelowTheHeaderTheyStand) {
+    const TempFolder folder;
+    const std::string head = "P  JOB BOARD\r\nP  CODE 00\r\nP  UNITS CUST 0\r\nP  VER IPC-D-356A\r\n";
+    std::string comments;
+    for (int n = 0; n < 800; ++n)
+        comments += "C  PADSTACK " + std::to_string(n) + " ROUND 0.0110\r\n";
+    const std::string smd = "327HDMI_HPD_B       CPU1  -D27        A01X+027081Y+015500X0110Y    R090 S1\r\n";
+    struct Case {
+        const char* name;
+        std::string content;
+        CAM_FILE::TYPE expected;
+    };
+    const Case cases[] = {
+        {"long.ipc", head + comments + smd + "999\r\n", CAM_FILE::IpcD356},
+        {"bom.ipc", "\xEF\xBB\xBF" + head + comments + smd, CAM_FILE::IpcD356},
+        // Seven digits to a coordinate, and five.
+        {"wide.ipc", head + "327GND              U1    -1          A01X+0270810Y-0155000X0110Y0200R090\r\n",
+         CAM_FILE::IpcD356},
+        {"narrow.ipc", head + "317GND              VIA         D  24PA00X 14900Y 1450X 396Y 396\r\n",
+         CAM_FILE::IpcD356},
+        // Without a header that names the format only the head of the file is looked at.
+        {"anonymous.ipc", comments + smd, CAM_FILE::NetUnknown},
+        // However long the comments run, another line kind before the first test point refuses it.
+        {"foreign.ipc", head + comments + "G04 a comment*\r\n" + smd, CAM_FILE::NetUnknown},
+        {"nopoints.ipc", head + comments + "999\r\n", CAM_FILE::NetUnknown},
+        {"long field.ipc", head + "327GND              U1    -1          A01X+02708100000Y-015500\r\n",
+         CAM_FILE::NetUnknown},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(GuessNetFormat(folder.Write(k.name, k.content).c_str(), true), k.expected);
+    }
+    // The byte-order mark is no part of a PADS header either.
+    EXPECT_EQ(
+        GuessNetFormat(folder.Write("bom.asc", "\xEF\xBB\xBF*PADS-PCB*\r\n*NET*\r\n*SIGNAL* GND\r\n").c_str(),
+                       true),
+        CAM_FILE::PadsNetlist);
+}
+
 TEST(Netlists, PadsNetlistsAreKnownByTheirHeaderAndSignals) {
     const TempFolder folder;
     const std::string parts = "*PADS-PCB*\r\n*PART*\r\nC1 C0805\r\nU1 SO8\r\n";

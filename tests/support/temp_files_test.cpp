@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,7 @@ class ProgramTemp : public ::testing::Test {
         setenv("TMPDIR", system_.path().c_str(), 1);
     }
     ~ProgramTemp() override { setenv("TMPDIR", saved_.c_str(), 1); }
-    fs::path Temp() const { return system_.path() / "Quandrivel"; }
+    fs::path Temp() const { return system_.path() / ("Quandrivel-" + std::to_string(::geteuid())); }
 
     TempFolder system_;
 
@@ -44,6 +45,32 @@ TEST_F(ProgramTemp, TheFolderIsPrivateToTheUser) {
     EXPECT_FALSE(fs::exists(Temp()));
     EXPECT_EQ(CreateProgramTempFolder(), Temp().string());
     EXPECT_EQ(ModeOf(Temp()), 0700u);
+}
+
+// Two users of one machine: the folder that another user made first is theirs, and this user's
+// conversions and archives go to a folder of their own.
+TEST_F(ProgramTemp, EachUserHasAFolderOfTheirOwn) {
+    const fs::path others = system_.path() / "Quandrivel";
+    fs::create_directory(others);
+    fs::permissions(others, fs::perms::owner_all);
+    const fs::path otherUser = system_.path() / "Quandrivel-65534";
+    fs::create_directory(otherUser);
+    fs::permissions(otherUser, fs::perms::owner_all);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(otherUser.c_str(), 65534, 65534), 0);
+    }
+    if (::geteuid() != 65534) {
+        EXPECT_EQ(MakeTempFileName("err"), (Temp() / "QDV0.err").string());
+        EXPECT_EQ(ModeOf(Temp()), 0700u);
+        EXPECT_TRUE(fs::is_empty(others));
+        EXPECT_TRUE(fs::is_empty(otherUser));
+    }
+    // A folder of this user's name that someone else owns is still refused.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(Temp().c_str(), 65534, 65534), 0);
+        EXPECT_THROW(CreateProgramTempFolder(), fs::filesystem_error);
+    }
 }
 
 TEST_F(ProgramTemp, AFolderThatOthersMayEnterIsRefused) {
@@ -115,6 +142,14 @@ TEST_F(ProgramTemp, UniqueSubfoldersLiveForTheirScope) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_NE(MakeUniqueTempSubfolder("unzip"), MakeUniqueTempSubfolder("unzip"));
     EXPECT_EQ(fs::path(MakeUniqueTempSubfolder("/x")).parent_path(), Temp() / "x");
+    EXPECT_EQ(fs::path(MakeUniqueTempSubfolder("a\\b")).parent_path(), Temp() / "a" / "b");
+
+    // A name that climbs out of the temp folder makes nothing.
+    for (const char* name : {"..", "../outside", "a/../../outside", "a\\..\\..\\outside"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(MakeUniqueTempSubfolder(name), fs::filesystem_error);
+    }
+    EXPECT_FALSE(fs::exists(system_.path() / "outside"));
 }
 
 }  // namespace
