@@ -23,6 +23,23 @@ namespace kestrovane {
 
 inline constexpr std::size_t InputLineCapacity = 500;
 
+// A line read that took many bytes for few characters: a run of NUL (or, in plain text, of bytes
+// from 128 up) that the line drops, as in a disk image or a file of zeros. Every test that looks
+// at such a file from its start reads the same line again; the second read takes what the first
+// found instead of reading the run once more.
+struct LongLineRead {
+    FileIdentity file;
+    std::uint64_t start = 0;  // the stream's position before the read
+    std::uint64_t end = 0;    // and after it
+    TranslationMode mode = TranslationMode::Ascii;
+    bool keepHighBytes = false;
+    bool crEndsOnly = false;
+    bool atEnd = false;  // the read met the end of the file
+    int result = -1;
+    std::uint32_t charCount = 0;  // what the read added to InputCharCount
+    char line[InputLineCapacity + 1] = {};
+};
+
 struct LineInput {
     // The current line: at most 500 characters, then the '\n' that ended it when one did.
     char InputLine[InputLineCapacity + 1] = {};
@@ -43,6 +60,9 @@ struct LineInput {
     // Plain text keeps its bytes from 128 up while set: the frame characters and umlauts of lists
     // written on DOS (code page 437). Set it through HighBytesKept.
     bool KeepHighBytes = false;
+    // The last long line reads, taken again by a read that starts where one of them started.
+    LongLineRead LongReads[4];
+    unsigned NextLongRead = 0;
 };
 
 // Plain text read through `in` keeps its bytes from 128 up for as long as this object lives; the
@@ -97,6 +117,10 @@ void RewindStream(LineInput& in, InputStream& stream);
 // Plain text skips bytes from 128 up (unless `in.KeepHighBytes`) and ends at Ctrl-Z (which stays
 // unread, so that every later read ends there too).
 int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode);
+// Takes the bytes that come next in a plain or EBCDIC stream and decode to NUL, as many calls of
+// GetTranslatedChar would return them (each counted in InputCharCount), for a reader that drops
+// them; the number taken. Nothing in EIA RS-244, where no code decodes to NUL.
+std::size_t SkipBufferedNuls(LineInput& in, InputStream& stream, TranslationMode mode);
 // Pushes a decoded character back onto the stream, encoded again in the stream's code.
 void UngetTranslatedChar(LineInput& in, char c, InputStream& stream, TranslationMode mode);
 
