@@ -1,9 +1,12 @@
 #include "conversion/guess.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <string_view>
 
 #include "conversion/driver.h"
 #include "conversion/environment_file.h"
@@ -113,9 +116,128 @@ bool AllLinesQualify(Conversion& c, LineTest&& qualifies) {
     return FurtherLinesQualify(c, qualifies);
 }
 
+// ---- Header steps that read the whole file ----
+
+// A header step that reads every line of the file, and the words without which a line does
+// nothing in it: each of its tests compares a line with a text that holds one of them (the
+// literal runs of its patterns, which are compared as they are written), and a line that passes
+// them all changes nothing. Behind the last of these words the step only reads; it may stop
+// there. Where `readsOn` stands, the step reads lines of its own behind it, and the whole file is
+// read.
+struct WholeFileHeader {
+    ApertureSourceId source;
+    std::array<std::string_view, 12> words;
+    std::string_view readsOn;
+};
+
+constexpr WholeFileHeader WholeFileHeaders[] = {
+    // "param #3 = ABSOLUTE", "  Coordinates : Absolute", " Units : MILS", " Aperture Units : mils",
+    // " Zeros : Leading", " Number Format : 2.4", up to a line that begins "CMD", "DCODE" or
+    // "<<E.D_Code".
+    {Optrotech,
+     {"CMD", "DCODE", "<<E.D_Code", "param", "Coordinates", "COORDINATES", "Units", "UNITS", "Zeros", "ZEROS",
+      "Number", "NUMBER"},
+     {}},
+    // " Mm / inch : inch", "\ttype size (mils)", " Inc. / abs.    : Absolute", " Coordinate format :
+    // X##V####Y", " Zero suppress : Leading", the "Symbol" heading, up to a rule of equals signs. A
+    // "Filename" line is followed by the names of the files.
+    {Zuken, {"================", "Mm", "mm", "type", "Inc.", "Coordinate", "Zero", "Symbol"}, "Filename"},
+    // "Unit:1/1000inch"
+    {ApSource12, {"Unit:"}, {}},
+    // ";Format: RS-274X,2.4,MILS,ABSOLUTE,NONE,LEADING"
+    {ApSource43, {";Format:"}, {}},
+};
+
+// Where each of those header steps may stop in the current input: one search over the bytes for
+// all their words, made when the first of them runs.
+class HeaderEnds {
+  public:
+    std::uint64_t For(Conversion& c, ApertureSourceId source) {
+        for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
+            if (WholeFileHeaders[h].source != source)
+                continue;
+            if (!searched_ && c.input.InputFile != nullptr)
+                Search(c.input.InputFile->Path());
+            searched_ = true;
+            return ends_[h];
+        }
+        return UINT64_MAX;
+    }
+
+  private:
+    // The end of the last block of the file that holds a word of each step. The line input drops
+    // NUL and the bytes from 128 up, so the words are sought in the text without them.
+    void Search(const std::string& path) {
+        ends_.fill(UINT64_MAX);
+        const std::unique_ptr<InputStream> stream = InputStream::Open(path);
+        if (stream == nullptr)
+            return;
+        ends_.fill(0);
+        std::array<bool, std::size(WholeFileHeaders)> wholeFile{};
+        // Long enough for a word that began in the block before.
+        constexpr std::size_t Carry = 31;
+        std::string text;
+        for (;;) {
+            const int first = stream->Get();
+            if (first < 0)
+                break;
+            stream->Unget(first);
+            const std::string_view block = stream->Buffered();
+            text.erase(0, text.size() > Carry ? text.size() - Carry : 0);
+            const std::size_t carried = text.size();
+            for (const char byte : block) {
+                const auto code = static_cast<unsigned char>(byte);
+                if (code != 0 && code < 128)
+                    text += byte;
+            }
+            stream->Skip(block.size());
+            const std::uint64_t blockEnd = stream->Position();
+            for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
+                const WholeFileHeader& header = WholeFileHeaders[h];
+                if (!header.readsOn.empty() && text.find(header.readsOn) != std::string::npos)
+                    wholeFile[h] = true;
+                for (const std::string_view word : header.words) {
+                    if (word.empty())
+                        break;
+                    const std::size_t from = carried >= word.size() ? carried - word.size() + 1 : 0;
+                    if (text.find(word, from) != std::string::npos) {
+                        ends_[h] = blockEnd;
+                        break;
+                    }
+                }
+            }
+        }
+        for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
+            if (wholeFile[h])
+                ends_[h] = UINT64_MAX;
+        }
+    }
+
+    bool searched_ = false;
+    std::array<std::uint64_t, std::size(WholeFileHeaders)> ends_{};
+};
+
+// The input ends at `end` for as long as this object lives.
+class InputEndAt {
+  public:
+    InputEndAt(LineInput& in, std::uint64_t end) : in_(in), previous_(in.InputEnd) { in.InputEnd = end; }
+    ~InputEndAt() { in_.InputEnd = previous_; }
+    InputEndAt(const InputEndAt&) = delete;
+    InputEndAt& operator=(const InputEndAt&) = delete;
+
+  private:
+    LineInput& in_;
+    std::uint64_t previous_;
+};
+
 // The list converts quietly as `source`, with more than `threshold` apertures recognised.
-bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold) {
-    if (!ReadApertureHeader(c, source, true, false))
+bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold, HeaderEnds& ends) {
+    bool read = false;
+    {
+        const InputEndAt end(c.input, ends.For(c, source));
+        read = ReadApertureHeader(c, source, true, false);
+    }
+    if (!read)
         return false;
     ReadApertureList(c, source, source == Cadence || source == Consultech);
     return static_cast<std::int32_t>(c.out.RecognizedApertureCount) > threshold;
@@ -200,10 +322,11 @@ bool HasWheelLine(Conversion& c) {
 
 ApertureSourceId GuessFromStructure(Conversion& c) {
     LineInput& in = c.input;
+    HeaderEnds ends;
 
-    if (TrialDecides(c, Cadence, 5))
+    if (TrialDecides(c, Cadence, 5, ends))
         return Cadence;
-    if (TrialDecides(c, Consultech, 5))
+    if (TrialDecides(c, Consultech, 5, ends))
         return Consultech;
 
     RewindInput(in);
@@ -265,12 +388,12 @@ ApertureSourceId GuessFromStructure(Conversion& c) {
         return EEDesigner;
     if (HasShapeNumberRows(c))
         return ApSource22;
-    if (TrialDecides(c, ApSource23, 2))
+    if (TrialDecides(c, ApSource23, 2, ends))
         return ApSource23;
 
     if (HasWheelLine(c))
         return Cadence;
-    if (TrialDecides(c, ApSource39, 2))
+    if (TrialDecides(c, ApSource39, 2, ends))
         return ApSource39;
 
     struct Trial {
@@ -282,7 +405,7 @@ ApertureSourceId GuessFromStructure(Conversion& c) {
         {CadstarNCDrill, 2}, {Optrotech, 5},  {ApSource45, 5}, {ApSource21, 5},
     };
     for (const Trial& trial : trials) {
-        if (TrialDecides(c, trial.source, trial.threshold))
+        if (TrialDecides(c, trial.source, trial.threshold, ends))
             return trial.source;
     }
 
@@ -294,7 +417,7 @@ ApertureSourceId GuessFromStructure(Conversion& c) {
         }))
         return ApSource48;
 
-    if (TrialDecides(c, Zuken, 5))
+    if (TrialDecides(c, Zuken, 5, ends))
         return Zuken;
     return NoApertureSource;
 }

@@ -273,6 +273,11 @@ int ReadInputLine(LineInput& in) {
         return -1;
     }
     InputStream& stream = *in.InputFile;
+    if (stream.Position() >= in.InputEnd && !stream.HasPushedBack()) {
+        in.InputLineNumber += 1;
+        in.InputLine[0] = '\0';
+        return -1;
+    }
     return ReadLine<LineEnds::CrOrLf>(
         in, stream, TranslationMode::Ascii, [&in, &stream]() -> const std::string& {
             return in.errors != nullptr ? in.errors->AperturePath() : stream.Path();

@@ -60,6 +60,9 @@ struct LineInput {
     // Plain text keeps its bytes from 128 up while set: the frame characters and umlauts of lists
     // written on DOS (code page 437). Set it through HighBytesKept.
     bool KeepHighBytes = false;
+    // ReadInputLine finds the end of InputFile at this offset: a guess sets it where nothing that
+    // a step of its looks for follows, so that the step stops there and not at the file's end.
+    std::uint64_t InputEnd = UINT64_MAX;
     // The last long line reads, taken again by a read that starts where one of them started.
     LongLineRead LongReads[4];
     unsigned NextLongRead = 0;
