@@ -177,19 +177,27 @@ class HeaderEnds {
         // Long enough for a word that began in the block before.
         constexpr std::size_t Carry = 31;
         std::string text;
-        for (;;) {
+        for (bool textEnds = false; !textEnds;) {
             const int first = stream->Get();
             if (first < 0)
                 break;
             stream->Unget(first);
-            const std::string_view block = stream->Buffered();
+            std::string_view block = stream->Buffered();
+            // Ctrl-Z ends plain text: no line reaches behind it.
+            if (const std::size_t ctrlZ = block.find('\x1A'); ctrlZ != std::string_view::npos) {
+                block = block.substr(0, ctrlZ);
+                textEnds = true;
+            }
             text.erase(0, text.size() > Carry ? text.size() - Carry : 0);
             const std::size_t carried = text.size();
+            text.resize(carried + block.size());
+            std::size_t kept = carried;
             for (const char byte : block) {
                 const auto code = static_cast<unsigned char>(byte);
-                if (code != 0 && code < 128)
-                    text += byte;
+                text[kept] = byte;
+                kept += code != 0 && code < 128 ? 1 : 0;
             }
+            text.resize(kept);
             stream->Skip(block.size());
             const std::uint64_t blockEnd = stream->Position();
             for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
