@@ -215,6 +215,56 @@ TEST_F(GuessTest, QuietModeIsTheCallersAgainAfterAGuess) {
     EXPECT_FALSE(IsQuietMode(c));
 }
 
+// What the trial headers of a guess leave behind: the units and the number format.
+struct HeaderState {
+    std::uint8_t unitsIndex;
+    double unitsScale;
+    std::uint8_t flags;
+    std::uint32_t integerDigits;
+    std::uint32_t decimalDigits;
+    bool operator==(const HeaderState&) const = default;
+};
+
+// Some header steps of the trial conversions read the whole file. They find their line behind
+// thousands of others as on the second line: across the blocks in which the file is read, with
+// NUL and high bytes inside the words that they look for (the line input drops both).
+TEST_F(GuessTest, HeadersThatReadTheWholeFileFindTheirLinesFarDown) {
+    const std::string_view headerLines[] = {
+        " Units : MM",  // Optrotech
+        std::string_view(" Un\0it\xE4s : MM", 16),
+        " Number Format : 3.5",
+        "Unit:1/1000mm",                                      // "Ap Source 12"
+        ";Format: RS-274X,3.5,MM,INCREMENTAL,NONE,TRAILING",  // "Ap Source 43"
+        " Mm / inch : mm",                                    // Zuken
+        " Coordinate format : X###V#####Y",
+    };
+    std::string filler;
+    while (filler.size() < 200000)
+        filler += "pin 80.563 309 value\n";
+    // Each guess in a conversion of its own, as the first of the module.
+    const auto guessedState = [&](const std::string& list) {
+        Conversion fresh(app);
+        SetQuietMode(fresh, true);
+        EXPECT_EQ(GuessApertureSourceOfFile(fresh, folder.Write("list.apt", list).string()),
+                  NoApertureSource);
+        const GerberFormat& format = fresh.out.CurrentGerberFormat;
+        return HeaderState{fresh.units.UnitsIndex, fresh.units.UnitsScale, format.flags, format.integerDigits,
+                           format.decimalDigits};
+    };
+    const HeaderState without = guessedState("pin 1 2\n" + filler);
+    for (const std::string_view header : headerLines) {
+        SCOPED_TRACE(std::string(header));
+        const std::string line = std::string(header) + "\n";
+        const HeaderState early = guessedState("pin 1 2\n" + line + filler);
+        EXPECT_NE(early, without);
+        EXPECT_EQ(guessedState("pin 1 2\n" + filler + line), early);
+        // The line begins a few bytes before the end of the first block of 65536 bytes.
+        std::string straddling = "pin 1 2\n" + filler.substr(0, 65530);
+        straddling.back() = '\n';
+        EXPECT_EQ(guessedState(straddling + line + filler), early);
+    }
+}
+
 // "Ap Source 7": its heading is a signature, and its reader takes "D10 ROUND 0.050". The rows,
 // then dashes up to `bytes` bytes.
 std::string ApSource7List(std::string_view rows, std::size_t bytes) {
