@@ -116,45 +116,57 @@ bool AllLinesQualify(Conversion& c, LineTest&& qualifies) {
     return FurtherLinesQualify(c, qualifies);
 }
 
-// ---- Header steps that read the whole file ----
+// ---- Steps of a trial that read the whole file ----
 
-// A header step that reads every line of the file, and the words without which a line does
-// nothing in it: each of its tests compares a line with a text that holds one of them (the
-// literal runs of its patterns, which are compared as they are written), and a line that passes
-// them all changes nothing. Behind the last of these words the step only reads; it may stop
-// there. Where `readsOn` stands, the step reads lines of its own behind it, and the whole file is
-// read.
-struct WholeFileHeader {
+// The header step or the first pass of a reader that reads every line of the file, and the words
+// without which a line does nothing in it: each of its tests compares a line with a text that
+// holds one of them (the literal runs of its patterns, compared as they are written), and a line
+// that passes them all changes nothing, not even the current aperture. Behind the last of these
+// words the step only reads; it may stop there. Where a word of `readsOn` stands, the step reads
+// lines of its own behind it, and the whole file is read.
+struct WholeFileStep {
     ApertureSourceId source;
+    bool header;  // else the reader's pass up to its first rewind
     std::array<std::string_view, 12> words;
-    std::string_view readsOn;
+    std::array<std::string_view, 2> readsOn;
 };
 
-constexpr WholeFileHeader WholeFileHeaders[] = {
+constexpr WholeFileStep WholeFileSteps[] = {
     // "param #3 = ABSOLUTE", "  Coordinates : Absolute", " Units : MILS", " Aperture Units : mils",
     // " Zeros : Leading", " Number Format : 2.4", up to a line that begins "CMD", "DCODE" or
     // "<<E.D_Code".
     {Optrotech,
+     true,
      {"CMD", "DCODE", "<<E.D_Code", "param", "Coordinates", "COORDINATES", "Units", "UNITS", "Zeros", "ZEROS",
       "Number", "NUMBER"},
      {}},
     // " Mm / inch : inch", "\ttype size (mils)", " Inc. / abs.    : Absolute", " Coordinate format :
     // X##V####Y", " Zero suppress : Leading", the "Symbol" heading, up to a rule of equals signs. A
     // "Filename" line is followed by the names of the files.
-    {Zuken, {"================", "Mm", "mm", "type", "Inc.", "Coordinate", "Zero", "Symbol"}, "Filename"},
+    {Zuken,
+     true,
+     {"================", "Mm", "mm", "type", "Inc.", "Coordinate", "Zero", "Symbol"},
+     {"Filename"}},
     // "Unit:1/1000inch"
-    {ApSource12, {"Unit:"}, {}},
+    {ApSource12, true, {"Unit:"}, {}},
     // ";Format: RS-274X,2.4,MILS,ABSOLUTE,NONE,LEADING"
-    {ApSource43, {";Format:"}, {}},
+    {ApSource43, true, {";Format:"}, {}},
+    // "<<E.D_Code_12 : ROUND" and "CMD SETWHL,12,ROUND" rows; the job report and the column
+    // tables, whose headings hold "No.", are read by readers of their own.
+    {Optrotech, false, {"<<E.D_Code_", "CMD"}, {"Design Output Job Report", "No."}},
+    // The first pass looks for a row "1 D10 RO ..." before it reads the rows again.
+    {ApSource23, false, {"D"}, {}},
+    // The first pass collects the definitions "TR12 =0.05x0.08x0.01/45" and "TGT1 =0.1".
+    {ApSource39, false, {"="}, {}},
 };
 
-// Where each of those header steps may stop in the current input: one search over the bytes for
-// all their words, made when the first of them runs.
-class HeaderEnds {
+// Where each of those steps may stop in the current input: one search over the bytes for all
+// their words, made when the first of them runs.
+class StepEnds {
   public:
-    std::uint64_t For(Conversion& c, ApertureSourceId source) {
-        for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
-            if (WholeFileHeaders[h].source != source)
+    std::uint64_t For(Conversion& c, ApertureSourceId source, bool header) {
+        for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
+            if (WholeFileSteps[h].source != source || WholeFileSteps[h].header != header)
                 continue;
             if (!searched_ && c.input.InputFile != nullptr)
                 Search(c.input.InputFile->Path());
@@ -166,14 +178,19 @@ class HeaderEnds {
 
   private:
     // The end of the last block of the file that holds a word of each step. The line input drops
-    // NUL and the bytes from 128 up, so the words are sought in the text without them.
+    // NUL and the bytes from 128 up, so the words are sought in the text without them. A reader
+    // is called with the first line that holds a character, so its pass reads on at least behind
+    // that line.
     void Search(const std::string& path) {
         ends_.fill(UINT64_MAX);
         const std::unique_ptr<InputStream> stream = InputStream::Open(path);
         if (stream == nullptr)
             return;
         ends_.fill(0);
-        std::array<bool, std::size(WholeFileHeaders)> wholeFile{};
+        std::array<bool, std::size(WholeFileSteps)> wholeFile{};
+        std::uint64_t firstLineEnd = 0;
+        bool characterSeen = false;
+        bool firstLineEnded = false;
         // Long enough for a word that began in the block before.
         constexpr std::size_t Carry = 31;
         std::string text;
@@ -182,6 +199,7 @@ class HeaderEnds {
             if (first < 0)
                 break;
             stream->Unget(first);
+            const std::uint64_t blockStart = stream->Position();
             std::string_view block = stream->Buffered();
             // Ctrl-Z ends plain text: no line reaches behind it.
             if (const std::size_t ctrlZ = block.find('\x1A'); ctrlZ != std::string_view::npos) {
@@ -192,19 +210,33 @@ class HeaderEnds {
             const std::size_t carried = text.size();
             text.resize(carried + block.size());
             std::size_t kept = carried;
-            for (const char byte : block) {
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                const char byte = block[i];
                 const auto code = static_cast<unsigned char>(byte);
+                const bool keeps = code != 0 && code < 128;
                 text[kept] = byte;
-                kept += code != 0 && code < 128 ? 1 : 0;
+                kept += keeps ? 1 : 0;
+                if (!firstLineEnded && keeps) {
+                    const bool lineEnd = byte == '\n' || byte == '\r';
+                    characterSeen = characterSeen || !lineEnd;
+                    if (characterSeen && lineEnd) {
+                        firstLineEnded = true;
+                        firstLineEnd = blockStart + i + 1;
+                    }
+                }
             }
             text.resize(kept);
             stream->Skip(block.size());
             const std::uint64_t blockEnd = stream->Position();
-            for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
-                const WholeFileHeader& header = WholeFileHeaders[h];
-                if (!header.readsOn.empty() && text.find(header.readsOn) != std::string::npos)
-                    wholeFile[h] = true;
-                for (const std::string_view word : header.words) {
+            if (!firstLineEnded)
+                firstLineEnd = blockEnd;
+            for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
+                const WholeFileStep& step = WholeFileSteps[h];
+                for (const std::string_view word : step.readsOn) {
+                    if (!word.empty() && text.find(word) != std::string::npos)
+                        wholeFile[h] = true;
+                }
+                for (const std::string_view word : step.words) {
                     if (word.empty())
                         break;
                     const std::size_t from = carried >= word.size() ? carried - word.size() + 1 : 0;
@@ -215,39 +247,51 @@ class HeaderEnds {
                 }
             }
         }
-        for (std::size_t h = 0; h < std::size(WholeFileHeaders); ++h) {
+        for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
             if (wholeFile[h])
                 ends_[h] = UINT64_MAX;
+            else if (!WholeFileSteps[h].header)
+                ends_[h] = std::max(ends_[h], firstLineEnd);
         }
     }
 
     bool searched_ = false;
-    std::array<std::uint64_t, std::size(WholeFileHeaders)> ends_{};
+    std::array<std::uint64_t, std::size(WholeFileSteps)> ends_{};
 };
 
-// The input ends at `end` for as long as this object lives.
+// The input ends at `end` for as long as this object lives, and no longer than up to the second
+// rewind: the header and the list both begin with one.
 class InputEndAt {
   public:
-    InputEndAt(LineInput& in, std::uint64_t end) : in_(in), previous_(in.InputEnd) { in.InputEnd = end; }
-    ~InputEndAt() { in_.InputEnd = previous_; }
+    InputEndAt(LineInput& in, std::uint64_t end) : in_(in) {
+        in.InputEnd = end;
+        in.InputEndRewinds = 1;
+    }
+    ~InputEndAt() {
+        in_.InputEnd = UINT64_MAX;
+        in_.InputEndRewinds = 0;
+    }
     InputEndAt(const InputEndAt&) = delete;
     InputEndAt& operator=(const InputEndAt&) = delete;
 
   private:
     LineInput& in_;
-    std::uint64_t previous_;
 };
 
 // The list converts quietly as `source`, with more than `threshold` apertures recognised.
-bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold, HeaderEnds& ends) {
+bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold, StepEnds& ends) {
     bool read = false;
     {
-        const InputEndAt end(c.input, ends.For(c, source));
+        const InputEndAt end(c.input, ends.For(c, source, true));
         read = ReadApertureHeader(c, source, true, false);
     }
     if (!read)
         return false;
-    ReadApertureList(c, source, source == Cadence || source == Consultech);
+    {
+        // The list is read from its first line again: the end holds for the pass behind that.
+        const InputEndAt end(c.input, ends.For(c, source, false));
+        ReadApertureList(c, source, source == Cadence || source == Consultech);
+    }
     return static_cast<std::int32_t>(c.out.RecognizedApertureCount) > threshold;
 }
 
@@ -330,7 +374,7 @@ bool HasWheelLine(Conversion& c) {
 
 ApertureSourceId GuessFromStructure(Conversion& c) {
     LineInput& in = c.input;
-    HeaderEnds ends;
+    StepEnds ends;
 
     if (TrialDecides(c, Cadence, 5, ends))
         return Cadence;

@@ -265,6 +265,40 @@ TEST_F(GuessTest, HeadersThatReadTheWholeFileFindTheirLinesFarDown) {
     }
 }
 
+// Some readers read the whole file in a first pass of their own. A trial finds what they look for
+// there behind thousands of other lines as near the top: the definitions of "Ap Source 39", the
+// rows that "Ap Source 23" looks for before it reads them again, the rows of Optrotech.
+TEST_F(GuessTest, ReadersThatReadTheWholeFileFindTheirLinesFarDown) {
+    std::string filler;
+    while (filler.size() < 200000)
+        filler += "pin 80.563 309 value\n";
+    struct FarCase {
+        const char* name;
+        std::string head;  // the top of the list
+        std::string far;   // what stands near the top or far down
+        ApertureSourceId expected;
+    };
+    const FarCase cases[] = {
+        {"thermals defined far from their rows",
+         "APERTURE TABLE BOARD1\n6 TR12 ( ) 0 D15\n7 TR12 ( ) 0 D16\n8 TR12 ( ) 0 D17\n",
+         "TR12  =  0.05x0.08x0.01/45\n", ApSource39},
+        {"rows far from the title", "APERTURE FILE LISTING BOARD\n",
+         "1   D10 ROUND   FLASH 0.050\n2   D11 ROUND   FLASH 0.060\n3   D12 ROUND   FLASH 0.070\n",
+         ApSource23},
+        {"Optrotech rows", "pin 1 2\n",
+         "<<E.D_Code_10 : R050\n<<E.D_Code_11 : R060\n<<E.D_Code_12 : R070\n<<E.D_Code_13 : R080\n"
+         "<<E.D_Code_14 : R090\n<<E.D_Code_15 : R100\n",
+         Optrotech},
+    };
+    for (const FarCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(static_cast<int>(Guess(test.head + test.far + filler)), static_cast<int>(test.expected));
+        EXPECT_EQ(static_cast<int>(Guess(test.head + filler + test.far)), static_cast<int>(test.expected));
+        EXPECT_EQ(static_cast<int>(Guess(test.head + filler + test.far + filler)),
+                  static_cast<int>(test.expected));
+    }
+}
+
 // "Ap Source 7": its heading is a signature, and its reader takes "D10 ROUND 0.050". The rows,
 // then dashes up to `bytes` bytes.
 std::string ApSource7List(std::string_view rows, std::size_t bytes) {
