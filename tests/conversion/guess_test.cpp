@@ -229,9 +229,11 @@ struct HeaderState {
 // thousands of others as on the second line: across the blocks in which the file is read, with
 // NUL and high bytes inside the words that they look for (the line input drops both).
 TEST_F(GuessTest, HeadersThatReadTheWholeFileFindTheirLinesFarDown) {
+    // The line input reads this line as " Units : MM".
+    static constexpr char splitWord[] = " Un\0it\xE4s : MM";
     const std::string_view headerLines[] = {
         " Units : MM",  // Optrotech
-        std::string_view(" Un\0it\xE4s : MM", 16),
+        std::string_view(splitWord, sizeof splitWord - 1),
         " Number Format : 3.5",
         "Unit:1/1000mm",                                      // "Ap Source 12"
         ";Format: RS-274X,3.5,MM,INCREMENTAL,NONE,TRAILING",  // "Ap Source 43"
