@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "conversion/driver.h"
 #include "conversion/environment_file.h"
@@ -188,6 +189,27 @@ class StepEnds {
             return;
         ends_.fill(0);
         std::array<bool, std::size(WholeFileSteps)> wholeFile{};
+        struct Word {
+            std::string_view text;
+            std::size_t step;
+            bool readsOn;
+        };
+        std::array<std::vector<Word>, 256> wordsBeginningWith;
+        std::array<bool, 256> beginsAWord{};
+        for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
+            for (const std::string_view word : WholeFileSteps[h].words) {
+                if (!word.empty()) {
+                    wordsBeginningWith[static_cast<unsigned char>(word[0])].push_back({word, h, false});
+                    beginsAWord[static_cast<unsigned char>(word[0])] = true;
+                }
+            }
+            for (const std::string_view word : WholeFileSteps[h].readsOn) {
+                if (!word.empty()) {
+                    wordsBeginningWith[static_cast<unsigned char>(word[0])].push_back({word, h, true});
+                    beginsAWord[static_cast<unsigned char>(word[0])] = true;
+                }
+            }
+        }
         std::uint64_t firstLineEnd = 0;
         bool characterSeen = false;
         bool firstLineEnded = false;
@@ -209,41 +231,35 @@ class StepEnds {
             text.erase(0, text.size() > Carry ? text.size() - Carry : 0);
             const std::size_t carried = text.size();
             text.resize(carried + block.size());
-            std::size_t kept = carried;
-            for (std::size_t i = 0; i < block.size(); ++i) {
-                const char byte = block[i];
-                const auto code = static_cast<unsigned char>(byte);
-                const bool keeps = code != 0 && code < 128;
-                text[kept] = byte;
-                kept += keeps ? 1 : 0;
-                if (!firstLineEnded && keeps) {
-                    const bool lineEnd = byte == '\n' || byte == '\r';
-                    characterSeen = characterSeen || !lineEnd;
-                    if (characterSeen && lineEnd) {
-                        firstLineEnded = true;
-                        firstLineEnd = blockStart + i + 1;
-                    }
+            text.resize(carried + KeepPlainCharacters(block, text.data() + carried));
+            for (std::size_t i = 0; i < block.size() && !firstLineEnded; ++i) {
+                const auto code = static_cast<unsigned char>(block[i]);
+                if (code == 0 || code >= 128)
+                    continue;
+                const bool lineEnd = code == '\n' || code == '\r';
+                characterSeen = characterSeen || !lineEnd;
+                if (characterSeen && lineEnd) {
+                    firstLineEnded = true;
+                    firstLineEnd = blockStart + i + 1;
                 }
             }
-            text.resize(kept);
             stream->Skip(block.size());
             const std::uint64_t blockEnd = stream->Position();
             if (!firstLineEnded)
                 firstLineEnd = blockEnd;
-            for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
-                const WholeFileStep& step = WholeFileSteps[h];
-                for (const std::string_view word : step.readsOn) {
-                    if (!word.empty() && text.find(word) != std::string::npos)
-                        wholeFile[h] = true;
-                }
-                for (const std::string_view word : step.words) {
-                    if (word.empty())
-                        break;
-                    const std::size_t from = carried >= word.size() ? carried - word.size() + 1 : 0;
-                    if (text.find(word, from) != std::string::npos) {
-                        ends_[h] = blockEnd;
-                        break;
-                    }
+            // Every place where a word may begin, through the words that begin with its character.
+            const std::size_t from = carried >= Carry ? carried - Carry : 0;
+            for (std::size_t i = from; i < text.size(); ++i) {
+                const auto initial = static_cast<unsigned char>(text[i]);
+                if (!beginsAWord[initial])
+                    continue;
+                for (const Word& word : wordsBeginningWith[initial]) {
+                    if (i + word.text.size() <= carried || text.compare(i, word.text.size(), word.text) != 0)
+                        continue;
+                    if (word.readsOn)
+                        wholeFile[word.step] = true;
+                    else
+                        ends_[word.step] = blockEnd;
                 }
             }
         }

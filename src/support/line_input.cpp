@@ -347,6 +347,27 @@ int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode) 
     }
 }
 
+std::size_t KeepPlainCharacters(std::string_view bytes, char* out) {
+    std::size_t kept = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // A run that plain text keeps whole, with its line ends and Ctrl-Z; then the bytes it drops.
+        std::size_t run = at;
+        for (;;) {
+            run += OrdinaryPlainRun(bytes.data() + run, bytes.size() - run, false);
+            if (run < bytes.size() && (bytes[run] == '\n' || bytes[run] == '\r' || bytes[run] == CtrlZ)) {
+                ++run;
+                continue;
+            }
+            break;
+        }
+        std::memcpy(out + kept, bytes.data() + at, run - at);
+        kept += run - at;
+        at = run + DroppedPlainRun(bytes.data() + run, bytes.size() - run, false);
+    }
+    return kept;
+}
+
 std::size_t SkipBufferedNuls(LineInput& in, InputStream& stream, TranslationMode mode) {
     if (mode == TranslationMode::Eia)
         return 0;

@@ -123,6 +123,9 @@ void RewindStream(LineInput& in, InputStream& stream);
 // Plain text skips bytes from 128 up (unless `in.KeepHighBytes`) and ends at Ctrl-Z (which stays
 // unread, so that every later read ends there too).
 int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode);
+// Copies to `out` the bytes that plain text keeps, all but NUL and the bytes from 128 up, in their
+// order (line ends and Ctrl-Z among them); the number copied. `out` holds `bytes.size()` at least.
+std::size_t KeepPlainCharacters(std::string_view bytes, char* out);
 // Takes the bytes that come next in a plain or EBCDIC stream and decode to NUL, as many calls of
 // GetTranslatedChar would return them (each counted in InputCharCount), for a reader that drops
 // them; the number taken. Nothing in EIA RS-244, where no code decodes to NUL.
