@@ -180,8 +180,8 @@ class StepEnds {
   private:
     // The end of the last block of the file that holds a word of each step. The line input drops
     // NUL and the bytes from 128 up, so the words are sought in the text without them. A reader
-    // is called with the first line that holds a character, so its pass reads on at least behind
-    // that line.
+    // is called with the first line that holds a character: the read of that line begins before
+    // the end of a reader's pass, which ends no sooner than behind that character.
     void Search(const std::string& path) {
         ends_.fill(UINT64_MAX);
         const std::unique_ptr<InputStream> stream = InputStream::Open(path);
@@ -210,9 +210,8 @@ class StepEnds {
                 }
             }
         }
-        std::uint64_t firstLineEnd = 0;
+        std::uint64_t firstCharacterEnd = 0;
         bool characterSeen = false;
-        bool firstLineEnded = false;
         // Long enough for a word that began in the block before.
         constexpr std::size_t Carry = 31;
         std::string text;
@@ -232,21 +231,17 @@ class StepEnds {
             const std::size_t carried = text.size();
             text.resize(carried + block.size());
             text.resize(carried + KeepPlainCharacters(block, text.data() + carried));
-            for (std::size_t i = 0; i < block.size() && !firstLineEnded; ++i) {
+            for (std::size_t i = 0; i < block.size() && !characterSeen; ++i) {
                 const auto code = static_cast<unsigned char>(block[i]);
-                if (code == 0 || code >= 128)
-                    continue;
-                const bool lineEnd = code == '\n' || code == '\r';
-                characterSeen = characterSeen || !lineEnd;
-                if (characterSeen && lineEnd) {
-                    firstLineEnded = true;
-                    firstLineEnd = blockStart + i + 1;
+                if (code != 0 && code < 128 && code != '\n' && code != '\r') {
+                    characterSeen = true;
+                    firstCharacterEnd = blockStart + i + 1;
                 }
             }
             stream->Skip(block.size());
             const std::uint64_t blockEnd = stream->Position();
-            if (!firstLineEnded)
-                firstLineEnd = blockEnd;
+            if (!characterSeen)
+                firstCharacterEnd = blockEnd;
             // Every place where a word may begin, through the words that begin with its character.
             const std::size_t from = carried >= Carry ? carried - Carry : 0;
             for (std::size_t i = from; i < text.size(); ++i) {
@@ -267,7 +262,7 @@ class StepEnds {
             if (wholeFile[h])
                 ends_[h] = UINT64_MAX;
             else if (!WholeFileSteps[h].header)
-                ends_[h] = std::max(ends_[h], firstLineEnd);
+                ends_[h] = std::max(ends_[h], firstCharacterEnd);
         }
     }
 

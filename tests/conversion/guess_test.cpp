@@ -284,6 +284,8 @@ TEST_F(GuessTest, ReadersThatReadTheWholeFileFindTheirLinesFarDown) {
         {"thermals defined far from their rows",
          "APERTURE TABLE BOARD1\n6 TR12 ( ) 0 D15\n7 TR12 ( ) 0 D16\n8 TR12 ( ) 0 D17\n",
          "TR12  =  0.05x0.08x0.01/45\n", ApSource39},
+        {"rows without definitions",
+         "APERTURE TABLE BOARD1\n1 CIRC 0.05 0 D10\n2 SQUA 0.06 0 D11\n5 LINE 0.01 0 D14\n", "", ApSource39},
         {"rows far from the title", "APERTURE FILE LISTING BOARD\n",
          "1   D10 ROUND   FLASH 0.050\n2   D11 ROUND   FLASH 0.060\n3   D12 ROUND   FLASH 0.070\n",
          ApSource23},
@@ -297,6 +299,10 @@ TEST_F(GuessTest, ReadersThatReadTheWholeFileFindTheirLinesFarDown) {
         EXPECT_EQ(static_cast<int>(Guess(test.head + test.far + filler)), static_cast<int>(test.expected));
         EXPECT_EQ(static_cast<int>(Guess(test.head + filler + test.far)), static_cast<int>(test.expected));
         EXPECT_EQ(static_cast<int>(Guess(test.head + filler + test.far + filler)),
+                  static_cast<int>(test.expected));
+        // Behind empty lines and NULs, the first line that a reader is called with.
+        const std::string empty = "\n\r\n" + std::string(100, '\0') + "\n";
+        EXPECT_EQ(static_cast<int>(Guess(empty + test.head + filler + test.far)),
                   static_cast<int>(test.expected));
     }
 }
