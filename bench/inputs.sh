@@ -83,6 +83,74 @@ make_step() {
     }' > "$path"
 }
 
+# Text of about `megabytes` MB that is no CAM file: a report, lines of words and numbers.
+#   pad 12.500 via 317 clearance 0.254 total
+make_report() {
+    local path=$1 megabytes=$2
+    awk -v bytes="$((megabytes * 1000000))" 'BEGIN {
+        srand(5);
+        split("the board layer copper drill net pin pad track via width clearance total report value", w, " ");
+        written = 0;
+        while (written < bytes) {
+            line = "";
+            k = 3 + int(rand() * 8);
+            for (i = 0; i < k; i++) {
+                r = rand();
+                if (r < 0.4) line = line sprintf("%.3f ", rand() * 100);
+                else if (r < 0.7) line = line int(rand() * 1000) " ";
+                else line = line w[1 + int(rand() * 15)] " ";
+            }
+            print line;
+            written += length(line) + 1;
+        }
+    }' > "$path"
+}
+
+# One line of about `megabytes` MB of words and numbers, with no line end at all.
+make_one_line() {
+    local path=$1 megabytes=$2
+    awk -v bytes="$((megabytes * 1000000))" 'BEGIN {
+        srand(6);
+        written = 0;
+        while (written < bytes) {
+            piece = sprintf("%d %.3f word ", int(rand() * 1000), rand() * 10);
+            printf "%s", piece;
+            written += length(piece);
+        }
+    }' > "$path"
+}
+
+# `megabytes` MB of zero bytes, as a copy of an empty disk holds them.
+make_zeros() {
+    head -c "$(($2 * 1000000))" /dev/zero > "$1"
+}
+
+# `megabytes` MB of bytes that look random: a counter enciphered with a fixed key.
+make_random() {
+    head -c "$(($2 * 1000000))" /dev/zero |
+        openssl enc -aes-128-ctr -nosalt -K 000102030405060708090a0b0c0d0e0f -iv 0 2> /dev/null |
+        head -c "$(($2 * 1000000))" > "$1"
+}
+
+# A job of four small Gerber layers.
+make_small_job() {
+    local folder=$1
+    mkdir -p "$folder"
+    awk -v folder="$folder" 'BEGIN {
+        srand(7);
+        split("gtl gbl gts gko", layers, " ");
+        for (l = 1; l <= 4; l++) {
+            path = folder "/job." layers[l];
+            print "G04 job layer*" > path; print "%FSLAX24Y24*%" > path; print "%MOIN*%" > path;
+            print "%ADD10C,0.010*%" > path; print "D10*" > path;
+            for (i = 0; i < 200; i++)
+                printf "X%dY%d%s*\n", int(rand() * 40000), int(rand() * 30000), rand() < 0.8 ? "D01" : "D02" > path;
+            print "M02*" > path;
+            close(path);
+        }
+    }'
+}
+
 # A list of `count` apertures as a photoplotter report writes it, from D10 on:
 #   D10 ROUND 0.010
 #   D13 RECTANGLE 0.080 0.040

@@ -1,9 +1,13 @@
 #include "conversion/guess.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "conversion/driver.h"
 #include "conversion/environment_file.h"
@@ -113,11 +117,192 @@ bool AllLinesQualify(Conversion& c, LineTest&& qualifies) {
     return FurtherLinesQualify(c, qualifies);
 }
 
+// ---- Steps of a trial that read the whole file ----
+
+// The header step or the first pass of a reader that reads every line of the file, and the words
+// without which a line does nothing in it: each of its tests compares a line with a text that
+// holds one of them (the literal runs of its patterns, compared as they are written), and a line
+// that passes them all changes nothing, not even the current aperture. Behind the last of these
+// words the step only reads; it may stop there. Where a word of `readsOn` stands, the step reads
+// lines of its own behind it, and the whole file is read.
+struct WholeFileStep {
+    ApertureSourceId source;
+    bool header;  // else the reader's pass up to its first rewind
+    std::array<std::string_view, 12> words;
+    std::array<std::string_view, 2> readsOn;
+};
+
+constexpr WholeFileStep WholeFileSteps[] = {
+    // "param #3 = ABSOLUTE", "  Coordinates : Absolute", " Units : MILS", " Aperture Units : mils",
+    // " Zeros : Leading", " Number Format : 2.4", up to a line that begins "CMD", "DCODE" or
+    // "<<E.D_Code".
+    {Optrotech,
+     true,
+     {"CMD", "DCODE", "<<E.D_Code", "param", "Coordinates", "COORDINATES", "Units", "UNITS", "Zeros", "ZEROS",
+      "Number", "NUMBER"},
+     {}},
+    // " Mm / inch : inch", "\ttype size (mils)", " Inc. / abs.    : Absolute", " Coordinate format :
+    // X##V####Y", " Zero suppress : Leading", the "Symbol" heading, up to a rule of equals signs. A
+    // "Filename" line is followed by the names of the files.
+    {Zuken,
+     true,
+     {"================", "Mm", "mm", "type", "Inc.", "Coordinate", "Zero", "Symbol"},
+     {"Filename"}},
+    // "Unit:1/1000inch"
+    {ApSource12, true, {"Unit:"}, {}},
+    // ";Format: RS-274X,2.4,MILS,ABSOLUTE,NONE,LEADING"
+    {ApSource43, true, {";Format:"}, {}},
+    // "<<E.D_Code_12 : ROUND" and "CMD SETWHL,12,ROUND" rows; the job report and the column
+    // tables, whose headings hold "No.", are read by readers of their own.
+    {Optrotech, false, {"<<E.D_Code_", "CMD"}, {"Design Output Job Report", "No."}},
+    // The first pass looks for a row "1 D10 RO ..." before it reads the rows again.
+    {ApSource23, false, {"D"}, {}},
+    // The first pass collects the definitions "TR12 =0.05x0.08x0.01/45" and "TGT1 =0.1".
+    {ApSource39, false, {"="}, {}},
+};
+
+// Where each of those steps may stop in the current input: one search over the bytes for all
+// their words, made when the first of them runs.
+class StepEnds {
+  public:
+    std::uint64_t For(Conversion& c, ApertureSourceId source, bool header) {
+        for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
+            if (WholeFileSteps[h].source != source || WholeFileSteps[h].header != header)
+                continue;
+            if (!searched_ && c.input.InputFile != nullptr)
+                Search(c.input.InputFile->Path());
+            searched_ = true;
+            return ends_[h];
+        }
+        return UINT64_MAX;
+    }
+
+  private:
+    // The end of the last block of the file that holds a word of each step. The line input drops
+    // NUL and the bytes from 128 up, so the words are sought in the text without them. A reader
+    // is called with the first line that holds a character: the read of that line begins before
+    // the end of a reader's pass, which ends no sooner than behind that character.
+    void Search(const std::string& path) {
+        ends_.fill(UINT64_MAX);
+        const std::unique_ptr<InputStream> stream = InputStream::Open(path);
+        if (stream == nullptr)
+            return;
+        ends_.fill(0);
+        std::array<bool, std::size(WholeFileSteps)> wholeFile{};
+        struct Word {
+            std::string_view text;
+            std::size_t step;
+            bool readsOn;
+        };
+        std::array<std::vector<Word>, 256> wordsBeginningWith;
+        std::array<bool, 256> beginsAWord{};
+        for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
+            for (const std::string_view word : WholeFileSteps[h].words) {
+                if (!word.empty()) {
+                    wordsBeginningWith[static_cast<unsigned char>(word[0])].push_back({word, h, false});
+                    beginsAWord[static_cast<unsigned char>(word[0])] = true;
+                }
+            }
+            for (const std::string_view word : WholeFileSteps[h].readsOn) {
+                if (!word.empty()) {
+                    wordsBeginningWith[static_cast<unsigned char>(word[0])].push_back({word, h, true});
+                    beginsAWord[static_cast<unsigned char>(word[0])] = true;
+                }
+            }
+        }
+        std::uint64_t firstCharacterEnd = 0;
+        bool characterSeen = false;
+        // Long enough for a word that began in the block before.
+        constexpr std::size_t Carry = 31;
+        std::string text;
+        for (bool textEnds = false; !textEnds;) {
+            const int first = stream->Get();
+            if (first < 0)
+                break;
+            stream->Unget(first);
+            const std::uint64_t blockStart = stream->Position();
+            std::string_view block = stream->Buffered();
+            // Ctrl-Z ends plain text: no line reaches behind it.
+            if (const std::size_t ctrlZ = block.find('\x1A'); ctrlZ != std::string_view::npos) {
+                block = block.substr(0, ctrlZ);
+                textEnds = true;
+            }
+            text.erase(0, text.size() > Carry ? text.size() - Carry : 0);
+            const std::size_t carried = text.size();
+            text.resize(carried + block.size());
+            text.resize(carried + KeepPlainCharacters(block, text.data() + carried));
+            for (std::size_t i = 0; i < block.size() && !characterSeen; ++i) {
+                const auto code = static_cast<unsigned char>(block[i]);
+                if (code != 0 && code < 128 && code != '\n' && code != '\r') {
+                    characterSeen = true;
+                    firstCharacterEnd = blockStart + i + 1;
+                }
+            }
+            stream->Skip(block.size());
+            const std::uint64_t blockEnd = stream->Position();
+            if (!characterSeen)
+                firstCharacterEnd = blockEnd;
+            // Every place where a word may begin, through the words that begin with its character.
+            const std::size_t from = carried >= Carry ? carried - Carry : 0;
+            for (std::size_t i = from; i < text.size(); ++i) {
+                const auto initial = static_cast<unsigned char>(text[i]);
+                if (!beginsAWord[initial])
+                    continue;
+                for (const Word& word : wordsBeginningWith[initial]) {
+                    if (i + word.text.size() <= carried || text.compare(i, word.text.size(), word.text) != 0)
+                        continue;
+                    if (word.readsOn)
+                        wholeFile[word.step] = true;
+                    else
+                        ends_[word.step] = blockEnd;
+                }
+            }
+        }
+        for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
+            if (wholeFile[h])
+                ends_[h] = UINT64_MAX;
+            else if (!WholeFileSteps[h].header)
+                ends_[h] = std::max(ends_[h], firstCharacterEnd);
+        }
+    }
+
+    bool searched_ = false;
+    std::array<std::uint64_t, std::size(WholeFileSteps)> ends_{};
+};
+
+// The input ends at `end` for as long as this object lives, and no longer than up to the second
+// rewind: the header and the list both begin with one.
+class InputEndAt {
+  public:
+    InputEndAt(LineInput& in, std::uint64_t end) : in_(in) {
+        in.InputEnd = end;
+        in.InputEndRewinds = 1;
+    }
+    ~InputEndAt() {
+        in_.InputEnd = UINT64_MAX;
+        in_.InputEndRewinds = 0;
+    }
+    InputEndAt(const InputEndAt&) = delete;
+    InputEndAt& operator=(const InputEndAt&) = delete;
+
+  private:
+    LineInput& in_;
+};
+
 // The list converts quietly as `source`, with more than `threshold` apertures recognised.
-bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold) {
-    if (!ReadApertureHeader(c, source, true, false))
+bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold, StepEnds& ends) {
+    bool read = false;
+    {
+        const InputEndAt end(c.input, ends.For(c, source, true));
+        read = ReadApertureHeader(c, source, true, false);
+    }
+    if (!read)
         return false;
-    ReadApertureList(c, source, source == Cadence || source == Consultech);
+    {
+        // The list is read from its first line again: the end holds for the pass behind that.
+        const InputEndAt end(c.input, ends.For(c, source, false));
+        ReadApertureList(c, source, source == Cadence || source == Consultech);
+    }
     return static_cast<std::int32_t>(c.out.RecognizedApertureCount) > threshold;
 }
 
@@ -200,10 +385,11 @@ bool HasWheelLine(Conversion& c) {
 
 ApertureSourceId GuessFromStructure(Conversion& c) {
     LineInput& in = c.input;
+    StepEnds ends;
 
-    if (TrialDecides(c, Cadence, 5))
+    if (TrialDecides(c, Cadence, 5, ends))
         return Cadence;
-    if (TrialDecides(c, Consultech, 5))
+    if (TrialDecides(c, Consultech, 5, ends))
         return Consultech;
 
     RewindInput(in);
@@ -265,12 +451,12 @@ ApertureSourceId GuessFromStructure(Conversion& c) {
         return EEDesigner;
     if (HasShapeNumberRows(c))
         return ApSource22;
-    if (TrialDecides(c, ApSource23, 2))
+    if (TrialDecides(c, ApSource23, 2, ends))
         return ApSource23;
 
     if (HasWheelLine(c))
         return Cadence;
-    if (TrialDecides(c, ApSource39, 2))
+    if (TrialDecides(c, ApSource39, 2, ends))
         return ApSource39;
 
     struct Trial {
@@ -282,7 +468,7 @@ ApertureSourceId GuessFromStructure(Conversion& c) {
         {CadstarNCDrill, 2}, {Optrotech, 5},  {ApSource45, 5}, {ApSource21, 5},
     };
     for (const Trial& trial : trials) {
-        if (TrialDecides(c, trial.source, trial.threshold))
+        if (TrialDecides(c, trial.source, trial.threshold, ends))
             return trial.source;
     }
 
@@ -294,7 +480,7 @@ ApertureSourceId GuessFromStructure(Conversion& c) {
         }))
         return ApSource48;
 
-    if (TrialDecides(c, Zuken, 5))
+    if (TrialDecides(c, Zuken, 5, ends))
         return Zuken;
     return NoApertureSource;
 }

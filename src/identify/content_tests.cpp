@@ -170,7 +170,12 @@ bool ReadSniffBlock(Conversion& c, InputStream& stream, TranslationMode mode, bo
                 c.ReadFailed(c.input.InputLineNumber, c.out.ApertureFilePath);
             return !block.empty();
         }
-        if (ch == ' ' || ch == '\t' || ch == '\0')
+        if (ch == '\0') {
+            // A file of zeros is read here to its end: the NULs go at once.
+            SkipBufferedNuls(c.input, stream, mode);
+            continue;
+        }
+        if (ch == ' ' || ch == '\t')
             continue;
         const bool lineEnd = ch == '\r' || ch == '\n';
         const bool ends = starBlocks ? ch == '*' : lineEnd;

@@ -15,11 +15,19 @@ std::unique_ptr<InputStream> InputStream::Open(const std::string& path, std::siz
     std::FILE* file = std::fopen(native.c_str(), "rb");
     if (file == nullptr)
         return nullptr;
-    return std::unique_ptr<InputStream>(new InputStream(file, path, bufferSize));
+    // The file as opened, not as the path named it a moment before.
+    if (::fstat(fileno(file), &info) != 0)
+        info = {};
+    const FileIdentity identity{
+        static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::uint64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return std::unique_ptr<InputStream>(new InputStream(file, path, bufferSize, identity));
 }
 
-InputStream::InputStream(std::FILE* file, std::string path, std::size_t bufferSize)
-    : file_(file), path_(std::move(path)), buffer_(bufferSize < 16 ? 16 : bufferSize) {}
+InputStream::InputStream(std::FILE* file, std::string path, std::size_t bufferSize,
+                         const FileIdentity& identity)
+    : file_(file), path_(std::move(path)), identity_(identity), buffer_(bufferSize < 16 ? 16 : bufferSize) {}
 
 InputStream::~InputStream() {
     std::fclose(file_);
@@ -64,6 +72,21 @@ void InputStream::Rewind() {
     next_ = end_ = 0;
     atEnd_ = failed_ = false;
     pushedBack_ = -1;
+}
+
+void InputStream::SeekTo(std::uint64_t offset) {
+    pushedBack_ = -1;
+    if (offset >= bufferStart_ && offset - bufferStart_ <= end_) {
+        next_ = static_cast<std::size_t>(offset - bufferStart_);
+        return;
+    }
+    if (::fseeko(file_, static_cast<off_t>(offset), SEEK_SET) != 0) {
+        failed_ = true;
+        return;
+    }
+    bufferStart_ = offset;
+    next_ = end_ = 0;
+    atEnd_ = failed_ = false;
 }
 
 std::uint64_t InputStream::Size() const {

@@ -9,6 +9,16 @@
 
 namespace kestrovane {
 
+// Which file a stream reads, and as it was when the stream opened it: two streams with the same
+// identity read the same bytes.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // A file read byte by byte through one large buffer. A read error is kept apart from the end of
 // the file, so that a reader can report it.
 class InputStream {
@@ -34,6 +44,12 @@ class InputStream {
     void Skip(std::size_t n) { next_ += n < end_ - next_ ? n : end_ - next_; }
     // Back to the first byte; clears the end and the error.
     void Rewind();
+    // On to the byte at `offset`, as far as Get would have taken it; clears the end and the error
+    // unless the offset lies in the buffer. For a reader that knows where a read of its own ended.
+    void SeekTo(std::uint64_t offset);
+    // A byte pushed back before the buffer's first byte waits for the next Get.
+    bool HasPushedBack() const { return pushedBack_ >= 0; }
+    const FileIdentity& Identity() const { return identity_; }
 
     bool Failed() const { return failed_; }
     bool AtEnd() const { return atEnd_ && next_ >= end_ && pushedBack_ < 0; }
@@ -44,11 +60,12 @@ class InputStream {
     const std::string& Path() const { return path_; }
 
   private:
-    InputStream(std::FILE* file, std::string path, std::size_t bufferSize);
+    InputStream(std::FILE* file, std::string path, std::size_t bufferSize, const FileIdentity& identity);
     int Fill();
 
     std::FILE* file_;
     std::string path_;
+    FileIdentity identity_;
     std::vector<char> buffer_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;

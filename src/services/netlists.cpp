@@ -1,5 +1,6 @@
 #include "services/netlists.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,13 @@ class LineReader {
         for (; byte >= 0 && byte != '\n'; byte = stream_.Get()) {
             if (line.size() < LineKept)
                 line += static_cast<char>(byte);
+            // The rest of the line as it stands in the buffer, up to its LF: a file without line
+            // ends is one line of many megabytes.
+            const std::string_view buffered = stream_.Buffered();
+            const std::size_t end = std::min(buffered.find('\n'), buffered.size());
+            if (line.size() < LineKept)
+                line.append(buffered.substr(0, std::min(end, LineKept - line.size())));
+            stream_.Skip(end);
         }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

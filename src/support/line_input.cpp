@@ -5,7 +5,12 @@
 #include <cstring>
 #include <iostream>
 #include <istream>
+#include <iterator>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "support/numbers.h"
 #include "support/string_util.h"
@@ -32,59 +37,155 @@ constexpr std::array<bool, 256> MakeOrdinaryPlainBytes() {
 }
 constexpr std::array<bool, 256> OrdinaryPlainBytes = MakeOrdinaryPlainBytes();
 
+// How many of the first `size` bytes at `bytes` a plain line keeps as they are: it stops at a line
+// end, NUL, Ctrl-Z and, unless `keepHigh`, at a byte from 128 up. Sixteen bytes are tested at a
+// time where the processor can.
+std::size_t OrdinaryPlainRun(const char* bytes, std::size_t size, bool keepHigh) {
+    std::size_t n = 0;
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i ctrlZ = _mm_set1_epi8(static_cast<char>(CtrlZ));
+    for (; n + 16 <= size; n += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + n));
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, lf)),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, ctrlZ)));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+        if (!keepHigh)
+            mask |= static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (mask != 0)
+            return n + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#endif
+    for (; n < size; ++n) {
+        const auto byte = static_cast<unsigned char>(bytes[n]);
+        if (!OrdinaryPlainBytes[byte] && !(keepHigh && byte >= 128))
+            break;
+    }
+    return n;
+}
+
+// How many of the first `size` bytes at `bytes` a plain line drops: NUL and, unless `keepHigh`,
+// the bytes from 128 up. Neither counts in InputCharCount.
+std::size_t DroppedPlainRun(const char* bytes, std::size_t size, bool keepHigh) {
+    std::size_t n = 0;
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128();
+    for (; n + 16 <= size; n += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + n));
+        auto dropped = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, nul)));
+        if (!keepHigh)
+            dropped |= static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (dropped != 0xFFFF)
+            return n + static_cast<std::size_t>(__builtin_ctz(~dropped));
+    }
+#endif
+    for (; n < size; ++n) {
+        const auto byte = static_cast<unsigned char>(bytes[n]);
+        if (byte != 0 && (keepHigh || byte < 128))
+            break;
+    }
+    return n;
+}
+
 // What ends a line: CR, LF and CR LF; or CR alone, LF being an ordinary character.
 enum class LineEnds { CrOrLf, Cr };
 
+// Takes the ordinary characters of a line that stand in the stream's buffer, as the byte-by-byte
+// reading of ReadLineFrom would: up to a line end, a byte that needs the decoding alone, the end
+// of the buffer or the 500th character. True when the line ended here (with its LF or CR LF).
+bool TakeBufferedPlain(LineInput& in, InputStream& stream, std::size_t& count) {
+    const bool keepHigh = in.KeepHighBytes;
+    char* const line = in.InputLine;
+    for (;;) {
+        const std::string_view buffered = stream.Buffered();
+        if (buffered.empty())
+            return false;
+        const std::size_t limit = std::min(buffered.size(), InputLineCapacity - count);
+        const std::size_t n = OrdinaryPlainRun(buffered.data(), limit, keepHigh);
+        // A line cut at its 500th character leaves its line end for the next read.
+        std::size_t lineEnd = 0;
+        if (count + n < InputLineCapacity && n < buffered.size()) {
+            if (buffered[n] == '\n')
+                lineEnd = 1;
+            else if (buffered[n] == '\r' && n + 1 < buffered.size() && buffered[n + 1] == '\n')
+                lineEnd = 2;
+        }
+        if (n > 0)
+            std::memcpy(line + count, buffered.data(), n);
+        count += n;
+        in.InputCharCount += static_cast<std::uint32_t>(n + lineEnd);
+        stream.Skip(n + lineEnd);
+        if (lineEnd > 0 || count == InputLineCapacity)
+            return lineEnd > 0;
+        // Dropped bytes: a line of a disk image may hold millions of them.
+        const std::size_t dropped = DroppedPlainRun(buffered.data() + n, buffered.size() - n, keepHigh);
+        if (dropped == 0)
+            return false;
+        stream.Skip(dropped);
+    }
+}
+
+// The same for EBCDIC and EIA RS-244, byte by byte through the decoding table: a code that decodes
+// to NUL is dropped; CR and LF are left to ReadLineFrom.
+void TakeBufferedDecoded(LineInput& in, InputStream& stream, const std::array<std::uint8_t, 256>& table,
+                         std::size_t& count) {
+    const std::string_view buffered = stream.Buffered();
+    char* const line = in.InputLine;
+    std::size_t n = 0;
+    std::uint32_t kept = 0;
+    for (; n < buffered.size() && count < InputLineCapacity; ++n) {
+        const std::uint8_t c = table[static_cast<unsigned char>(buffered[n])];
+        if (c == '\r' || c == '\n')
+            break;
+        if (c != 0) {
+            line[count++] = static_cast<char>(c);
+            ++kept;
+        }
+    }
+    in.InputCharCount += kept;
+    stream.Skip(n);
+}
+
 // One line of `stream` into InputLine, with '\n' for its end; NUL is dropped; a line is cut at 500
-// characters. `pathOf` names the file in a read error.
+// characters. `pathOf` names the file in a read error. `pushedBack` tells that the read ended by
+// pushing a character back onto the stream.
 template <LineEnds ends, typename PathOf>
-int ReadLine(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pathOf) {
+int ReadLineFrom(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pathOf, bool& pushedBack) {
     constexpr bool lfEnds = ends == LineEnds::CrOrLf;
-    in.InputLineNumber += 1;
     char* const line = in.InputLine;
     std::size_t count = 0;
     line[0] = '\0';
     const bool plain = lfEnds && mode != TranslationMode::Ebcdic && mode != TranslationMode::Eia;
+    const std::array<std::uint8_t, 256>* const table = mode == TranslationMode::Ebcdic ? &EbcdicToAsciiTable
+                                                       : mode == TranslationMode::Eia  ? &EiaToAsciiTable
+                                                                                       : nullptr;
     for (;;) {
+        // Every line of a file passes here: the characters that stand in the buffer are taken at
+        // once. Any other byte goes through the decoding alone.
         if (plain) {
-            // Every line of a file passes here: the ordinary bytes that stand in the buffer are
-            // copied at once, with the LF or CR LF behind them when it stands there too. Any other
-            // byte goes through the decoding alone.
-            const std::string_view buffered = stream.Buffered();
-            const std::size_t limit = std::min(buffered.size(), InputLineCapacity - count);
-            std::size_t n = 0;
-            while (n < limit && OrdinaryPlainBytes[static_cast<unsigned char>(buffered[n])])
-                ++n;
-            // A line cut at its 500th character leaves its line end for the next read.
-            std::size_t lineEnd = 0;
-            if (count + n < InputLineCapacity && n < buffered.size()) {
-                if (buffered[n] == '\n')
-                    lineEnd = 1;
-                else if (buffered[n] == '\r' && n + 1 < buffered.size() && buffered[n + 1] == '\n')
-                    lineEnd = 2;
-            }
-            if (n > 0)
-                std::memcpy(line + count, buffered.data(), n);
-            count += n;
-            in.InputCharCount += static_cast<std::uint32_t>(n + lineEnd);
-            stream.Skip(n + lineEnd);
-            if (lineEnd > 0) {
+            if (TakeBufferedPlain(in, stream, count)) {
                 line[count] = '\n';
                 line[count + 1] = '\0';
                 return 0;
             }
-            if (count == InputLineCapacity) {
-                line[count] = '\0';
-                return 0;
-            }
+        } else if (table != nullptr) {
+            TakeBufferedDecoded(in, stream, *table, count);
+        }
+        if (count == InputLineCapacity) {
+            line[count] = '\0';
+            return 0;
         }
         const int c = GetTranslatedChar(in, stream, mode);
         if (c < 0)
             break;
         if (lfEnds && c == '\r') {
             const int next = GetTranslatedChar(in, stream, mode);
-            if (next >= 0 && next != '\n')
+            if (next >= 0 && next != '\n') {
                 UngetTranslatedChar(in, static_cast<char>(next), stream, mode);
+                pushedBack = true;
+            }
         }
         if (c == '\r' || (lfEnds && c == '\n')) {
             line[count] = '\n';
@@ -107,6 +208,57 @@ int ReadLine(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pa
     return count > 0 ? 0 : -1;
 }
 
+// A read that takes at least this many bytes is remembered.
+constexpr std::uint64_t LongLineBytes = std::uint64_t{1} << 16;
+
+// The code of a stream as the line readers tell codes apart: any other value reads as plain text.
+TranslationMode ReadingCode(TranslationMode mode) {
+    return mode == TranslationMode::Ebcdic || mode == TranslationMode::Eia ? mode : TranslationMode::Ascii;
+}
+
+template <LineEnds ends, typename PathOf>
+int ReadLine(LineInput& in, InputStream& stream, TranslationMode mode, PathOf pathOf) {
+    in.InputLineNumber += 1;
+    mode = ReadingCode(mode);
+    constexpr bool crEndsOnly = ends == LineEnds::Cr;
+    const bool keepHighBytes = in.KeepHighBytes && mode == TranslationMode::Ascii;
+    const bool clean = !stream.HasPushedBack() && !stream.Failed();
+    const std::uint64_t start = stream.Position();
+    if (clean) {
+        for (const LongLineRead& read : in.LongReads) {
+            if (read.end > read.start && read.start == start && read.file == stream.Identity() &&
+                read.mode == mode && read.keepHighBytes == keepHighBytes && read.crEndsOnly == crEndsOnly) {
+                std::memcpy(in.InputLine, read.line, sizeof read.line);
+                in.InputCharCount += read.charCount;
+                stream.SeekTo(read.end);
+                if (read.atEnd)
+                    stream.Get();  // meets the end of the file, as the read did
+                return read.result;
+            }
+        }
+    }
+    const std::uint32_t charCount = in.InputCharCount;
+    bool pushedBack = false;
+    const int result = ReadLineFrom<ends>(in, stream, mode, pathOf, pushedBack);
+    const std::uint64_t end = stream.Position();
+    if (clean && !pushedBack && !stream.HasPushedBack() && end - start >= LongLineBytes &&
+        stream.Identity().size >= end) {
+        LongLineRead& read = in.LongReads[in.NextLongRead];
+        in.NextLongRead = (in.NextLongRead + 1) % std::size(in.LongReads);
+        read.file = stream.Identity();
+        read.start = start;
+        read.end = end;
+        read.mode = mode;
+        read.keepHighBytes = keepHighBytes;
+        read.crEndsOnly = crEndsOnly;
+        read.atEnd = stream.AtEnd();
+        read.result = result;
+        read.charCount = in.InputCharCount - charCount;
+        std::memcpy(read.line, in.InputLine, sizeof read.line);
+    }
+    return result;
+}
+
 }  // namespace
 
 InputReadFailure::InputReadFailure(unsigned lineNumber, const std::string& path)
@@ -121,6 +273,11 @@ int ReadInputLine(LineInput& in) {
         return -1;
     }
     InputStream& stream = *in.InputFile;
+    if (stream.Position() >= in.InputEnd && !stream.HasPushedBack()) {
+        in.InputLineNumber += 1;
+        in.InputLine[0] = '\0';
+        return -1;
+    }
     return ReadLine<LineEnds::CrOrLf>(
         in, stream, TranslationMode::Ascii, [&in, &stream]() -> const std::string& {
             return in.errors != nullptr ? in.errors->AperturePath() : stream.Path();
@@ -146,6 +303,10 @@ int ReadLineToCR(LineInput& in, InputStream& stream) {
 
 void RewindInput(LineInput& in) {
     RewindStream(in, in.InputFile.get());
+    if (in.InputEndRewinds > 0)
+        --in.InputEndRewinds;
+    else
+        in.InputEnd = UINT64_MAX;
 }
 
 void RewindStream(LineInput& in, InputStream* stream) {
@@ -183,6 +344,58 @@ int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode) 
                 in.InputCharCount += 1;
                 return byte;
             }
+    }
+}
+
+std::size_t KeepPlainCharacters(std::string_view bytes, char* out) {
+    std::size_t kept = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        // A run that plain text keeps whole, with its line ends and Ctrl-Z; then the bytes it drops.
+        std::size_t run = at;
+        for (;;) {
+            run += OrdinaryPlainRun(bytes.data() + run, bytes.size() - run, false);
+            if (run < bytes.size() && (bytes[run] == '\n' || bytes[run] == '\r' || bytes[run] == CtrlZ)) {
+                ++run;
+                continue;
+            }
+            break;
+        }
+        std::memcpy(out + kept, bytes.data() + at, run - at);
+        kept += run - at;
+        at = run + DroppedPlainRun(bytes.data() + run, bytes.size() - run, false);
+    }
+    return kept;
+}
+
+std::size_t SkipBufferedNuls(LineInput& in, InputStream& stream, TranslationMode mode) {
+    if (mode == TranslationMode::Eia)
+        return 0;
+    std::size_t skipped = 0;
+    for (;;) {
+        const std::string_view buffered = stream.Buffered();
+        std::size_t n = 0;
+        if (mode == TranslationMode::Ebcdic) {
+            // Every code without a character decodes to NUL: digits and line ends of ASCII text.
+            while (n < buffered.size() && EbcdicToAsciiTable[static_cast<unsigned char>(buffered[n])] == 0)
+                ++n;
+        } else {
+            // With high bytes kept, only the NULs themselves.
+            n = DroppedPlainRun(buffered.data(), buffered.size(), true);
+        }
+        stream.Skip(n);
+        in.InputCharCount += static_cast<std::uint32_t>(n);
+        skipped += n;
+        if (n < buffered.size())
+            return skipped;
+        // The buffer ran out among NULs: the next byte fills it again.
+        const int next = stream.Get();
+        if (next < 0 || (mode == TranslationMode::Ebcdic ? EbcdicToAsciiTable[next] : next) != 0) {
+            stream.Unget(next);
+            return skipped;
+        }
+        in.InputCharCount += 1;
+        skipped += 1;
     }
 }
 

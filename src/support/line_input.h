@@ -23,6 +23,23 @@ namespace kestrovane {
 
 inline constexpr std::size_t InputLineCapacity = 500;
 
+// A line read that took many bytes for few characters: a run of NUL (or, in plain text, of bytes
+// from 128 up) that the line drops, as in a disk image or a file of zeros. Every test that looks
+// at such a file from its start reads the same line again; the second read takes what the first
+// found instead of reading the run once more.
+struct LongLineRead {
+    FileIdentity file;
+    std::uint64_t start = 0;  // the stream's position before the read
+    std::uint64_t end = 0;    // and after it
+    TranslationMode mode = TranslationMode::Ascii;
+    bool keepHighBytes = false;
+    bool crEndsOnly = false;
+    bool atEnd = false;  // the read met the end of the file
+    int result = -1;
+    std::uint32_t charCount = 0;  // what the read added to InputCharCount
+    char line[InputLineCapacity + 1] = {};
+};
+
 struct LineInput {
     // The current line: at most 500 characters, then the '\n' that ended it when one did.
     char InputLine[InputLineCapacity + 1] = {};
@@ -43,6 +60,14 @@ struct LineInput {
     // Plain text keeps its bytes from 128 up while set: the frame characters and umlauts of lists
     // written on DOS (code page 437). Set it through HighBytesKept.
     bool KeepHighBytes = false;
+    // ReadInputLine finds the end of InputFile at this offset: a guess sets it where nothing that
+    // a step of its looks for follows, so that the step stops there and not at the file's end.
+    std::uint64_t InputEnd = UINT64_MAX;
+    // Rewinds of InputFile that leave InputEnd as it is; the one after them clears it.
+    unsigned InputEndRewinds = 0;
+    // The last long line reads, taken again by a read that starts where one of them started.
+    LongLineRead LongReads[4];
+    unsigned NextLongRead = 0;
 };
 
 // Plain text read through `in` keeps its bytes from 128 up for as long as this object lives; the
@@ -87,7 +112,8 @@ int SkipInputLines(LineInput& in, int n);
 // end of the file ends carries no '\n'. 0 when a line was read, -1 at the end of the file.
 int ReadLineToCR(LineInput& in, InputStream& stream);
 
-// Back to the start of InputFile when one is open; InputLineNumber := 0 in any case.
+// Back to the start of InputFile when one is open; InputLineNumber := 0 in any case. Ends the
+// InputEnd of a guess's step once its rewinds are used up.
 void RewindInput(LineInput& in);
 // Back to the start of the stream (when not null); InputLineNumber := 0 in any case.
 void RewindStream(LineInput& in, InputStream* stream);
@@ -97,6 +123,13 @@ void RewindStream(LineInput& in, InputStream& stream);
 // Plain text skips bytes from 128 up (unless `in.KeepHighBytes`) and ends at Ctrl-Z (which stays
 // unread, so that every later read ends there too).
 int GetTranslatedChar(LineInput& in, InputStream& stream, TranslationMode mode);
+// Copies to `out` the bytes that plain text keeps, all but NUL and the bytes from 128 up, in their
+// order (line ends and Ctrl-Z among them); the number copied. `out` holds `bytes.size()` at least.
+std::size_t KeepPlainCharacters(std::string_view bytes, char* out);
+// Takes the bytes that come next in a plain or EBCDIC stream and decode to NUL, as many calls of
+// GetTranslatedChar would return them (each counted in InputCharCount), for a reader that drops
+// them; the number taken. Nothing in EIA RS-244, where no code decodes to NUL.
+std::size_t SkipBufferedNuls(LineInput& in, InputStream& stream, TranslationMode mode);
 // Pushes a decoded character back onto the stream, encoded again in the stream's code.
 void UngetTranslatedChar(LineInput& in, char c, InputStream& stream, TranslationMode mode);
 

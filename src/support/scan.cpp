@@ -23,9 +23,26 @@ struct Directive {
     Conversion conversion = Conversion::Integer;
     bool suppress = false;
     std::size_t width = NoWidth;
-    // The members of a %[...] set, by unsigned byte; filled only while the text is read.
-    std::array<bool, 256> members{};
 };
+
+// The members of a %[...] set, by unsigned byte; filled only while the text is read.
+using SetMembers = std::array<bool, 256>;
+
+// The length modifiers: they say nothing that the output's type does not.
+bool IsLengthModifier(char c) {
+    switch (c) {
+        case 'h':
+        case 'l':
+        case 'L':
+        case 'j':
+        case 'z':
+        case 't':
+        case 'q':
+            return true;
+        default:
+            return false;
+    }
+}
 
 [[noreturn]] void PatternError(std::string_view pattern, const char* what) {
     throw std::logic_error(std::string("Scan pattern \"") + std::string(pattern) + "\": " + what);
@@ -33,7 +50,8 @@ struct Directive {
 
 // Reads the conversion that starts at pattern[at] == '%' and moves `at` behind it. The members of
 // a set are filled only when `fillSet` is true.
-void ParseDirective(std::string_view pattern, std::size_t& at, bool fillSet, Directive& directive) {
+void ParseDirective(std::string_view pattern, std::size_t& at, bool fillSet, Directive& directive,
+                    SetMembers& members) {
     std::size_t i = at + 1;
     directive.suppress = false;
     directive.width = NoWidth;
@@ -52,8 +70,7 @@ void ParseDirective(std::string_view pattern, std::size_t& at, bool fillSet, Dir
         hasWidth = true;
         ++i;
     }
-    // Length modifiers say nothing that the output's type does not.
-    while (i < pattern.size() && pattern[i] != '\0' && std::strchr("hlLjztq", pattern[i]) != nullptr) {
+    while (i < pattern.size() && IsLengthModifier(pattern[i])) {
         ++i;
     }
     if (i >= pattern.size()) {
@@ -97,7 +114,7 @@ void ParseDirective(std::string_view pattern, std::size_t& at, bool fillSet, Dir
                 ++i;
             }
             if (fillSet) {
-                directive.members.fill(false);
+                members.fill(false);
             }
             // The first character is a member even when it is ']' or '-'. Later, a '-' between two
             // characters in ascending order is a range; elsewhere it is a member. A range's last
@@ -121,14 +138,14 @@ void ParseDirective(std::string_view pattern, std::size_t& at, bool fillSet, Dir
                     const auto low = static_cast<unsigned char>(pattern[i - 1]);
                     const auto high = static_cast<unsigned char>(pattern[i + 1]);
                     for (unsigned k = low; k < high; ++k) {
-                        directive.members[k] = true;
+                        members[k] = true;
                     }
                 } else {
-                    directive.members[m] = true;
+                    members[m] = true;
                 }
             }
             if (fillSet && negated) {
-                for (bool& member : directive.members) {
+                for (bool& member : members) {
                     member = !member;
                 }
             }
@@ -268,6 +285,8 @@ int ScanTargets(std::string_view text, std::string_view pattern, const Target* t
     bool stopped = false;
     bool endOfText = false;
     Directive directive;
+    // Filled by each %[...] before the text is read with it; never read otherwise.
+    SetMembers members;  // NOLINT(cppcoreguidelines-pro-type-member-init)
 
     const auto skipSpace = [&] {
         while (at < text.size() && IsSpace(text[at])) {
@@ -329,8 +348,7 @@ int ScanTargets(std::string_view text, std::string_view pattern, const Target* t
                         ++length;
                     }
                 } else {
-                    while (length < room.size() &&
-                           directive.members[static_cast<unsigned char>(room[length])]) {
+                    while (length < room.size() && members[static_cast<unsigned char>(room[length])]) {
                         ++length;
                     }
                 }
@@ -375,6 +393,13 @@ int ScanTargets(std::string_view text, std::string_view pattern, const Target* t
     };
 
     for (std::size_t p = 0; p < pattern.size();) {
+        if (stopped) {
+            // What is left is only checked against the outputs: its conversions alone matter.
+            p = pattern.find('%', p);
+            if (p == std::string_view::npos) {
+                break;
+            }
+        }
         const char c = pattern[p];
         if (IsSpace(c)) {
             while (p < pattern.size() && IsSpace(pattern[p])) {
@@ -400,7 +425,7 @@ int ScanTargets(std::string_view text, std::string_view pattern, const Target* t
             }
             continue;
         }
-        ParseDirective(pattern, p, !stopped, directive);
+        ParseDirective(pattern, p, !stopped, directive, members);
         const Target* target = nullptr;
         if (!directive.suppress && directive.conversion != Conversion::Percent) {
             if (next == count) {

@@ -215,6 +215,98 @@ TEST_F(GuessTest, QuietModeIsTheCallersAgainAfterAGuess) {
     EXPECT_FALSE(IsQuietMode(c));
 }
 
+// What the trial headers of a guess leave behind: the units and the number format.
+struct HeaderState {
+    std::uint8_t unitsIndex;
+    double unitsScale;
+    std::uint8_t flags;
+    std::uint32_t integerDigits;
+    std::uint32_t decimalDigits;
+    bool operator==(const HeaderState&) const = default;
+};
+
+// Some header steps of the trial conversions read the whole file. They find their line behind
+// thousands of others as on the second line: across the blocks in which the file is read, with
+// NUL and high bytes inside the words that they look for (the line input drops both).
+TEST_F(GuessTest, HeadersThatReadTheWholeFileFindTheirLinesFarDown) {
+    // The line input reads this line as " Units : MM".
+    static constexpr char splitWord[] = " Un\0it\xE4s : MM";
+    const std::string_view headerLines[] = {
+        " Units : MM",  // Optrotech
+        std::string_view(splitWord, sizeof splitWord - 1),
+        " Number Format : 3.5",
+        "Unit:1/1000mm",                                      // "Ap Source 12"
+        ";Format: RS-274X,3.5,MM,INCREMENTAL,NONE,TRAILING",  // "Ap Source 43"
+        " Mm / inch : mm",                                    // Zuken
+        " Coordinate format : X###V#####Y",
+    };
+    std::string filler;
+    while (filler.size() < 200000)
+        filler += "pin 80.563 309 value\n";
+    // Each guess in a conversion of its own, as the first of the module.
+    const auto guessedState = [&](const std::string& list) {
+        Conversion fresh(app);
+        SetQuietMode(fresh, true);
+        EXPECT_EQ(GuessApertureSourceOfFile(fresh, folder.Write("list.apt", list).string()),
+                  NoApertureSource);
+        const GerberFormat& format = fresh.out.CurrentGerberFormat;
+        return HeaderState{fresh.units.UnitsIndex, fresh.units.UnitsScale, format.flags, format.integerDigits,
+                           format.decimalDigits};
+    };
+    const HeaderState without = guessedState("pin 1 2\n" + filler);
+    for (const std::string_view header : headerLines) {
+        SCOPED_TRACE(std::string(header));
+        const std::string line = std::string(header) + "\n";
+        const HeaderState early = guessedState("pin 1 2\n" + line + filler);
+        EXPECT_NE(early, without);
+        EXPECT_EQ(guessedState("pin 1 2\n" + filler + line), early);
+        // The line begins a few bytes before the end of the first block of 65536 bytes.
+        std::string straddling = "pin 1 2\n" + filler.substr(0, 65530);
+        straddling.back() = '\n';
+        EXPECT_EQ(guessedState(straddling + line + filler), early);
+    }
+}
+
+// Some readers read the whole file in a first pass of their own. A trial finds what they look for
+// there behind thousands of other lines as near the top: the definitions of "Ap Source 39", the
+// rows that "Ap Source 23" looks for before it reads them again, the rows of Optrotech.
+TEST_F(GuessTest, ReadersThatReadTheWholeFileFindTheirLinesFarDown) {
+    std::string filler;
+    while (filler.size() < 200000)
+        filler += "pin 80.563 309 value\n";
+    struct FarCase {
+        const char* name;
+        std::string head;  // the top of the list
+        std::string far;   // what stands near the top or far down
+        ApertureSourceId expected;
+    };
+    const FarCase cases[] = {
+        {"thermals defined far from their rows",
+         "APERTURE TABLE BOARD1\n6 TR12 ( ) 0 D15\n7 TR12 ( ) 0 D16\n8 TR12 ( ) 0 D17\n",
+         "TR12  =  0.05x0.08x0.01/45\n", ApSource39},
+        {"rows without definitions",
+         "APERTURE TABLE BOARD1\n1 CIRC 0.05 0 D10\n2 SQUA 0.06 0 D11\n5 LINE 0.01 0 D14\n", "", ApSource39},
+        {"rows far from the title", "APERTURE FILE LISTING BOARD\n",
+         "1   D10 ROUND   FLASH 0.050\n2   D11 ROUND   FLASH 0.060\n3   D12 ROUND   FLASH 0.070\n",
+         ApSource23},
+        {"Optrotech rows", "pin 1 2\n",
+         "<<E.D_Code_10 : R050\n<<E.D_Code_11 : R060\n<<E.D_Code_12 : R070\n<<E.D_Code_13 : R080\n"
+         "<<E.D_Code_14 : R090\n<<E.D_Code_15 : R100\n",
+         Optrotech},
+    };
+    for (const FarCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(static_cast<int>(Guess(test.head + test.far + filler)), static_cast<int>(test.expected));
+        EXPECT_EQ(static_cast<int>(Guess(test.head + filler + test.far)), static_cast<int>(test.expected));
+        EXPECT_EQ(static_cast<int>(Guess(test.head + filler + test.far + filler)),
+                  static_cast<int>(test.expected));
+        // Behind empty lines and NULs, the first line that a reader is called with.
+        const std::string empty = "\n\r\n" + std::string(100, '\0') + "\n";
+        EXPECT_EQ(static_cast<int>(Guess(empty + test.head + filler + test.far)),
+                  static_cast<int>(test.expected));
+    }
+}
+
 // "Ap Source 7": its heading is a signature, and its reader takes "D10 ROUND 0.050". The rows,
 // then dashes up to `bytes` bytes.
 std::string ApSource7List(std::string_view rows, std::size_t bytes) {

@@ -128,6 +128,75 @@ TEST(LineInput, CutsLongLinesAt500Characters) {
     }
 }
 
+// A line that drops a long run of bytes (a disk image, a file of zeros) reads the same again from
+// the same place: after a rewind and from a stream opened anew, in each code and with high bytes
+// kept or not; the stream then stands where the first read left it.
+TEST(LineInput, LongRunsOfDroppedBytesReadTheSameAgain) {
+    const std::string nuls(200000, '\0');
+    const std::string high(100000, '\xE4');
+    struct RunCase {
+        const char* name;
+        std::string bytes;
+        TranslationMode mode;
+        bool keepHighBytes;
+        std::vector<std::string> lines;
+    };
+    const RunCase cases[] = {
+        {"zeros alone", nuls, TranslationMode::Ascii, false, {}},
+        {"zeros, then lines",
+         nuls + "ab\r\nc\n" + nuls + "d",
+         TranslationMode::Ascii,
+         false,
+         {"ab\n", "c\n", "d"}},
+        {"zeros and high bytes", nuls + high + "x\ry" + high, TranslationMode::Ascii, false, {"x\n", "y"}},
+        {"high bytes kept",
+         nuls + "x" + high.substr(0, 3) + "\n" + nuls,
+         TranslationMode::Ascii,
+         true,
+         {"x\xE4\xE4\xE4\n"}},
+        {"a run behind a CR", "a\r" + nuls + "b\n", TranslationMode::Ascii, false, {"a\n", "b\n"}},
+        {"EBCDIC codes without a character",
+         nuls + std::string(100000, '0') + "\xC1\xC2\x25\xF1",
+         TranslationMode::Ebcdic,
+         false,
+         {"AB\n", "1"}},
+    };
+    struct Reading {
+        std::vector<std::string> lines;
+        std::vector<std::uint64_t> positions;
+        std::uint32_t lineNumber = 0;
+        std::uint32_t charCount = 0;
+        bool operator==(const Reading&) const = default;
+    };
+    TempFolder folder;
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Write("dropped.bin", c.bytes).string();
+        LineInput in;
+        in.KeepHighBytes = c.keepHighBytes;
+        const auto readAll = [&](InputStream& stream) {
+            Reading reading;
+            RewindStream(in, stream);
+            const std::uint32_t before = in.InputCharCount;
+            while (ReadStreamLine(in, stream, "x", c.mode) == 0) {
+                reading.lines.emplace_back(in.InputLine);
+                reading.positions.push_back(stream.Position());
+            }
+            EXPECT_STREQ(in.InputLine, "");
+            EXPECT_TRUE(stream.AtEnd());
+            reading.lineNumber = in.InputLineNumber;
+            reading.charCount = in.InputCharCount - before;
+            return reading;
+        };
+        const auto first = InputStream::Open(path);
+        const Reading expected = readAll(*first);
+        EXPECT_EQ(expected.lines, c.lines);
+        EXPECT_EQ(readAll(*first), expected);
+        const auto second = InputStream::Open(path);
+        EXPECT_EQ(readAll(*second), expected);
+    }
+}
+
 TEST(LineInput, ReadsEbcdicAndEiaLines) {
     const struct {
         const char* name;
