@@ -299,7 +299,8 @@ void ReadApertureList(Conversion& c, ApertureSourceId source, bool noSummary) {
     OutputState& out = c.out;
     out.RecognizedApertureCount = 0;
     out.UnrecognizedApertureCount = 0;
-    out.CurrentAperture.shapeWord[0] = '\0';
+    // A list's first row starts from nothing, not from what an earlier list or trial left.
+    out.CurrentAperture = Aperture{};
     out.NextCustomNumber = 1;
     out.ListComplete = false;
     c.readers.CadstarHeadingSeen = 0;

@@ -119,15 +119,23 @@ bool AllLinesQualify(Conversion& c, LineTest&& qualifies) {
 
 // ---- Steps of a trial that read the whole file ----
 
-// The header step or the first pass of a reader that reads every line of the file, and the words
-// without which a line does nothing in it: each of its tests compares a line with a text that
-// holds one of them (the literal runs of its patterns, compared as they are written), and a line
-// that passes them all changes nothing, not even the current aperture. Behind the last of these
-// words the step only reads; it may stop there. Where a word of `readsOn` stands, the step reads
-// lines of its own behind it, and the whole file is read.
+// The passes of a trial that may read every line of the file.
+enum class TrialPass : std::uint8_t {
+    Header,
+    FirstPass,   // the reader's pass up to its own rewind
+    SecondPass,  // the reader's pass behind that rewind
+};
+
+// A pass of a trial that reads every line of the file, and the words without which a line does
+// nothing in it: each of its tests compares a line with a text that holds one of them (the
+// literal runs of its patterns, compared as they are written), and a line that passes them all
+// changes nothing but, in a second pass, fields of the current aperture that each list clears
+// before its first row. Behind the last of these words the pass only reads; it may stop there.
+// Where a word of `readsOn` stands, the pass reads lines of its own behind it, and the whole file
+// is read.
 struct WholeFileStep {
     ApertureSourceId source;
-    bool header;  // else the reader's pass up to its first rewind
+    TrialPass pass;
     std::array<std::string_view, 12> words;
     std::array<std::string_view, 2> readsOn;
 };
@@ -137,7 +145,7 @@ constexpr WholeFileStep WholeFileSteps[] = {
     // " Zeros : Leading", " Number Format : 2.4", up to a line that begins "CMD", "DCODE" or
     // "<<E.D_Code".
     {Optrotech,
-     true,
+     TrialPass::Header,
      {"CMD", "DCODE", "<<E.D_Code", "param", "Coordinates", "COORDINATES", "Units", "UNITS", "Zeros", "ZEROS",
       "Number", "NUMBER"},
      {}},
@@ -145,29 +153,32 @@ constexpr WholeFileStep WholeFileSteps[] = {
     // X##V####Y", " Zero suppress : Leading", the "Symbol" heading, up to a rule of equals signs. A
     // "Filename" line is followed by the names of the files.
     {Zuken,
-     true,
+     TrialPass::Header,
      {"================", "Mm", "mm", "type", "Inc.", "Coordinate", "Zero", "Symbol"},
      {"Filename"}},
     // "Unit:1/1000inch"
-    {ApSource12, true, {"Unit:"}, {}},
+    {ApSource12, TrialPass::Header, {"Unit:"}, {}},
     // ";Format: RS-274X,2.4,MILS,ABSOLUTE,NONE,LEADING"
-    {ApSource43, true, {";Format:"}, {}},
+    {ApSource43, TrialPass::Header, {";Format:"}, {}},
     // "<<E.D_Code_12 : ROUND" and "CMD SETWHL,12,ROUND" rows; the job report and the column
     // tables, whose headings hold "No.", are read by readers of their own.
-    {Optrotech, false, {"<<E.D_Code_", "CMD"}, {"Design Output Job Report", "No."}},
+    {Optrotech, TrialPass::FirstPass, {"<<E.D_Code_", "CMD"}, {"Design Output Job Report", "No."}},
     // The first pass looks for a row "1 D10 RO ..." before it reads the rows again.
-    {ApSource23, false, {"D"}, {}},
+    {ApSource23, TrialPass::FirstPass, {"D"}, {}},
     // The first pass collects the definitions "TR12 =0.05x0.08x0.01/45" and "TGT1 =0.1".
-    {ApSource39, false, {"="}, {}},
+    {ApSource39, TrialPass::FirstPass, {"="}, {}},
+    // Then every row: "1 CIRC 0.05 0 D10", "2 RECT 0.06 x 0.03 90 D12", "3 TR12 ( ) 0 D14". A line
+    // without the D of its D code matches none of them.
+    {ApSource39, TrialPass::SecondPass, {"D"}, {}},
 };
 
 // Where each of those steps may stop in the current input: one search over the bytes for all
 // their words, made when the first of them runs.
 class StepEnds {
   public:
-    std::uint64_t For(Conversion& c, ApertureSourceId source, bool header) {
+    std::uint64_t For(Conversion& c, ApertureSourceId source, TrialPass pass) {
         for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
-            if (WholeFileSteps[h].source != source || WholeFileSteps[h].header != header)
+            if (WholeFileSteps[h].source != source || WholeFileSteps[h].pass != pass)
                 continue;
             if (!searched_ && c.input.InputFile != nullptr)
                 Search(c.input.InputFile->Path());
@@ -261,7 +272,7 @@ class StepEnds {
         for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
             if (wholeFile[h])
                 ends_[h] = UINT64_MAX;
-            else if (!WholeFileSteps[h].header)
+            else if (WholeFileSteps[h].pass == TrialPass::FirstPass)
                 ends_[h] = std::max(ends_[h], firstCharacterEnd);
         }
     }
@@ -270,17 +281,19 @@ class StepEnds {
     std::array<std::uint64_t, std::size(WholeFileSteps)> ends_{};
 };
 
-// The input ends at `end` for as long as this object lives, and no longer than up to the second
-// rewind: the header and the list both begin with one.
+// The input ends at `end` for as long as this object lives, up to the second rewind (the header
+// and the list both begin with one), and at `endBehindRewind` from then on.
 class InputEndAt {
   public:
-    InputEndAt(LineInput& in, std::uint64_t end) : in_(in) {
+    InputEndAt(LineInput& in, std::uint64_t end, std::uint64_t endBehindRewind = UINT64_MAX) : in_(in) {
         in.InputEnd = end;
         in.InputEndRewinds = 1;
+        in.InputEndBehindRewinds = endBehindRewind;
     }
     ~InputEndAt() {
         in_.InputEnd = UINT64_MAX;
         in_.InputEndRewinds = 0;
+        in_.InputEndBehindRewinds = UINT64_MAX;
     }
     InputEndAt(const InputEndAt&) = delete;
     InputEndAt& operator=(const InputEndAt&) = delete;
@@ -293,14 +306,16 @@ class InputEndAt {
 bool TrialDecides(Conversion& c, ApertureSourceId source, int threshold, StepEnds& ends) {
     bool read = false;
     {
-        const InputEndAt end(c.input, ends.For(c, source, true));
+        const InputEndAt end(c.input, ends.For(c, source, TrialPass::Header));
         read = ReadApertureHeader(c, source, true, false);
     }
     if (!read)
         return false;
     {
-        // The list is read from its first line again: the end holds for the pass behind that.
-        const InputEndAt end(c.input, ends.For(c, source, false));
+        // The list is read from its first line again: the first end holds for the pass behind
+        // that, the second for the pass behind the reader's own rewind.
+        const InputEndAt end(c.input, ends.For(c, source, TrialPass::FirstPass),
+                             ends.For(c, source, TrialPass::SecondPass));
         ReadApertureList(c, source, source == Cadence || source == Consultech);
     }
     return static_cast<std::int32_t>(c.out.RecognizedApertureCount) > threshold;

@@ -303,10 +303,12 @@ int ReadLineToCR(LineInput& in, InputStream& stream) {
 
 void RewindInput(LineInput& in) {
     RewindStream(in, in.InputFile.get());
-    if (in.InputEndRewinds > 0)
+    if (in.InputEndRewinds > 0) {
         --in.InputEndRewinds;
-    else
-        in.InputEnd = UINT64_MAX;
+    } else {
+        in.InputEnd = in.InputEndBehindRewinds;
+        in.InputEndBehindRewinds = UINT64_MAX;
+    }
 }
 
 void RewindStream(LineInput& in, InputStream* stream) {

@@ -63,8 +63,10 @@ struct LineInput {
     // ReadInputLine finds the end of InputFile at this offset: a guess sets it where nothing that
     // a step of its looks for follows, so that the step stops there and not at the file's end.
     std::uint64_t InputEnd = UINT64_MAX;
-    // Rewinds of InputFile that leave InputEnd as it is; the one after them clears it.
+    // Rewinds of InputFile that leave InputEnd as it is; the one after them sets it to
+    // InputEndBehindRewinds, and every later one clears it.
     unsigned InputEndRewinds = 0;
+    std::uint64_t InputEndBehindRewinds = UINT64_MAX;
     // The last long line reads, taken again by a read that starts where one of them started.
     LongLineRead LongReads[4];
     unsigned NextLongRead = 0;
@@ -112,8 +114,8 @@ int SkipInputLines(LineInput& in, int n);
 // end of the file ends carries no '\n'. 0 when a line was read, -1 at the end of the file.
 int ReadLineToCR(LineInput& in, InputStream& stream);
 
-// Back to the start of InputFile when one is open; InputLineNumber := 0 in any case. Ends the
-// InputEnd of a guess's step once its rewinds are used up.
+// Back to the start of InputFile when one is open; InputLineNumber := 0 in any case. Moves the
+// InputEnd of a guess's step on to InputEndBehindRewinds once its rewinds are used up.
 void RewindInput(LineInput& in);
 // Back to the start of the stream (when not null); InputLineNumber := 0 in any case.
 void RewindStream(LineInput& in, InputStream* stream);

@@ -268,8 +268,9 @@ TEST_F(GuessTest, HeadersThatReadTheWholeFileFindTheirLinesFarDown) {
 }
 
 // Some readers read the whole file in a first pass of their own. A trial finds what they look for
-// there behind thousands of other lines as near the top: the definitions of "Ap Source 39", the
-// rows that "Ap Source 23" looks for before it reads them again, the rows of Optrotech.
+// there behind thousands of other lines as near the top: the definitions of "Ap Source 39" and,
+// in its second pass, its rows, the rows that "Ap Source 23" looks for before it reads them again,
+// the rows of Optrotech.
 TEST_F(GuessTest, ReadersThatReadTheWholeFileFindTheirLinesFarDown) {
     std::string filler;
     while (filler.size() < 200000)
@@ -286,6 +287,9 @@ TEST_F(GuessTest, ReadersThatReadTheWholeFileFindTheirLinesFarDown) {
          "TR12  =  0.05x0.08x0.01/45\n", ApSource39},
         {"rows without definitions",
          "APERTURE TABLE BOARD1\n1 CIRC 0.05 0 D10\n2 SQUA 0.06 0 D11\n5 LINE 0.01 0 D14\n", "", ApSource39},
+        {"rows far from the title of their table", "APERTURE TABLE BOARD1\n",
+         "1 CIRC 0.05 0 D10\n2 RECT 0.06 x 0.03 90 D12\n3 TR12 ( ) 0 D14\nTR12 =0.05x0.08x0.01/45\n",
+         ApSource39},
         {"rows far from the title", "APERTURE FILE LISTING BOARD\n",
          "1   D10 ROUND   FLASH 0.050\n2   D11 ROUND   FLASH 0.060\n3   D12 ROUND   FLASH 0.070\n",
          ApSource23},
