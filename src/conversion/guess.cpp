@@ -207,19 +207,18 @@ class StepEnds {
         };
         std::array<std::vector<Word>, 256> wordsBeginningWith;
         std::array<bool, 256> beginsAWord{};
+        const auto addWord = [&](std::string_view word, std::size_t step, bool readsOn) {
+            if (word.empty())
+                return;
+            const auto initial = static_cast<unsigned char>(word[0]);
+            wordsBeginningWith[initial].push_back({word, step, readsOn});
+            beginsAWord[initial] = true;
+        };
         for (std::size_t h = 0; h < std::size(WholeFileSteps); ++h) {
-            for (const std::string_view word : WholeFileSteps[h].words) {
-                if (!word.empty()) {
-                    wordsBeginningWith[static_cast<unsigned char>(word[0])].push_back({word, h, false});
-                    beginsAWord[static_cast<unsigned char>(word[0])] = true;
-                }
-            }
-            for (const std::string_view word : WholeFileSteps[h].readsOn) {
-                if (!word.empty()) {
-                    wordsBeginningWith[static_cast<unsigned char>(word[0])].push_back({word, h, true});
-                    beginsAWord[static_cast<unsigned char>(word[0])] = true;
-                }
-            }
+            for (const std::string_view word : WholeFileSteps[h].words)
+                addWord(word, h, false);
+            for (const std::string_view word : WholeFileSteps[h].readsOn)
+                addWord(word, h, true);
         }
         std::uint64_t firstCharacterEnd = 0;
         bool characterSeen = false;
